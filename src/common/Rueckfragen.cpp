@@ -1,0 +1,74 @@
+#include "common/Rueckfragen.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace kinovark {
+namespace {
+
+class FensterRueckfragen final : public Rueckfragen {
+public:
+    void Meldung(QWidget* eltern, const QString& text, Meldungsart art) override {
+        const QString titel = QStringLiteral("Kinovark");
+        switch (art) {
+        case Meldungsart::Information:
+            QMessageBox::information(eltern, titel, text);
+            break;
+        case Meldungsart::Warnung:
+            QMessageBox::warning(eltern, titel, text);
+            break;
+        case Meldungsart::Fehler:
+            QMessageBox::critical(eltern, titel, text);
+            break;
+        }
+    }
+
+    Antwort JaNeinAbbrechen(QWidget* eltern, const QString& frage) override {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, eltern);
+        box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
+        box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
+        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Antwort::Ja;
+        case QMessageBox::No:
+            return Antwort::Nein;
+        default:
+            return Antwort::Abbrechen;
+        }
+    }
+
+    std::optional<QString> DateiZumOeffnen(QWidget* eltern, const QString& filter) override {
+        const QString pfad = QFileDialog::getOpenFileName(eltern, QStringLiteral("Öffnen"), {}, filter);
+        return pfad.isEmpty() ? std::nullopt : std::optional<QString>(pfad);
+    }
+
+    std::optional<QString> DateiZumSpeichern(QWidget* eltern, const QString& filter,
+                                             const QString& endung) override {
+        QFileDialog dialog(eltern, QStringLiteral("Speichern unter"), {}, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(endung);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().first();
+    }
+
+    int Modal(QDialog& dialog) override { return dialog.exec(); }
+};
+
+FensterRueckfragen& fensterFassung() {
+    static FensterRueckfragen fassung;
+    return fassung;
+}
+
+Rueckfragen* eingesetzt = nullptr;
+
+} // namespace
+
+Rueckfragen& Rueckfragen::aktuell() { return eingesetzt ? *eingesetzt : fensterFassung(); }
+
+void Rueckfragen::setze(Rueckfragen* fassung) { eingesetzt = fassung; }
+
+} // namespace kinovark
