@@ -14,8 +14,7 @@ void ZeigeFehler(QWidget* eltern, const QString& text);
 // Der Rand jeder Ereignisbehandlung: führt die Aktion aus, fängt jeden Fehler ab und zeigt
 // ihn im Meldungsfenster. So kreuzt keine Ausnahme die Ereignisschleife von Qt.
 // Liefert true, wenn die Aktion ohne Fehler durchlief.
-template <typename Aktion>
-bool Absichern(QWidget* eltern, Aktion&& aktion) noexcept {
+template <typename Aktion> bool Absichern(QWidget* eltern, Aktion&& aktion) noexcept {
     try {
         aktion();
         return true;

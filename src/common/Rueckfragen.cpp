@@ -26,22 +26,21 @@ public:
 
     Antwort JaNeinAbbrechen(QWidget* eltern, const QString& frage) override {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, eltern);
-        box.setButtonText(QMessageBox::Yes, QStringLiteral("&Ja"));
-        box.setButtonText(QMessageBox::No, QStringLiteral("&Nein"));
-        box.setButtonText(QMessageBox::Cancel, QStringLiteral("Abbrechen"));
-        switch (box.exec()) {
-        case QMessageBox::Yes:
+                        QMessageBox::NoButton, eltern);
+        auto* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        auto* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() == ja)
             return Antwort::Ja;
-        case QMessageBox::No:
+        if (box.clickedButton() == nein)
             return Antwort::Nein;
-        default:
-            return Antwort::Abbrechen;
-        }
+        return Antwort::Abbrechen;
     }
 
     std::optional<QString> DateiZumOeffnen(QWidget* eltern, const QString& filter) override {
-        const QString pfad = QFileDialog::getOpenFileName(eltern, QStringLiteral("Öffnen"), {}, filter);
+        const QString pfad =
+            QFileDialog::getOpenFileName(eltern, QStringLiteral("Öffnen"), {}, filter);
         return pfad.isEmpty() ? std::nullopt : std::optional<QString>(pfad);
     }
 
@@ -67,8 +66,12 @@ Rueckfragen* eingesetzt = nullptr;
 
 } // namespace
 
-Rueckfragen& Rueckfragen::aktuell() { return eingesetzt ? *eingesetzt : fensterFassung(); }
+Rueckfragen& Rueckfragen::aktuell() {
+    return eingesetzt ? *eingesetzt : fensterFassung();
+}
 
-void Rueckfragen::setze(Rueckfragen* fassung) { eingesetzt = fassung; }
+void Rueckfragen::setze(Rueckfragen* fassung) {
+    eingesetzt = fassung;
+}
 
 } // namespace kinovark
