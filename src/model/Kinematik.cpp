@@ -1,0 +1,94 @@
+#include "model/Kinematik.h"
+
+#include <cmath>
+
+namespace kinovark {
+
+namespace {
+
+using Lang = long double;
+
+bool Leer(float wert) {
+    return wert == KeinWertF;
+}
+
+// Differenz gespeicherter Werte; fehlt einer, fehlt auch die Differenz.
+float Differenz(float jetzt, float vorher) {
+    if (Leer(jetzt) || Leer(vorher)) {
+        return KeinWertF;
+    }
+    return static_cast<float>(Lang{jetzt} - Lang{vorher});
+}
+
+// Änderung pro Sekunde über das Intervall, das am Punkt endet.
+float ProSekunde(float aenderung, float Deltat) {
+    if (Deltat == 0.0f || Leer(aenderung)) {
+        return KeinWertF;
+    }
+    return static_cast<float>(Lang{aenderung} / (Lang{Deltat} / 1000.0L));
+}
+
+void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e) {
+    // Bildzeilen zählen nach unten, y nach oben.
+    punkt.x = static_cast<float>((Lang(punkt.PixelX) - e.UrsprungX) * e.Skalierung);
+    punkt.y = static_cast<float>((Lang(e.UrsprungY) - punkt.PixelY) * e.Skalierung);
+}
+
+void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher) {
+    punkt.Deltat = static_cast<float>(int64_t{punkt.t} - int64_t{vorher.t});
+    punkt.Deltax = static_cast<float>(Lang{punkt.x} - Lang{vorher.x});
+    punkt.Deltay = static_cast<float>(Lang{punkt.y} - Lang{vorher.y});
+    punkt.s = static_cast<float>(
+        std::sqrt(Lang{punkt.Deltax} * punkt.Deltax + Lang{punkt.Deltay} * punkt.Deltay));
+}
+
+void BerechneGeschwindigkeit(TMesspunkt& punkt) {
+    punkt.vx = ProSekunde(punkt.Deltax, punkt.Deltat);
+    punkt.vy = ProSekunde(punkt.Deltay, punkt.Deltat);
+    punkt.v = ProSekunde(punkt.s, punkt.Deltat);
+}
+
+// Die Geschwindigkeitsdifferenz wird als float gerundet, bevor sie geteilt wird. Hat einer
+// der beiden Punkte keine Geschwindigkeit (gleiche Zeit wie sein Vorgänger in einer
+// geladenen Datei), gibt es auch keine Beschleunigung, statt mit -9999 zu rechnen.
+void BerechneBeschleunigung(TMesspunkt& punkt, const TMesspunkt& vorher) {
+    punkt.ax = ProSekunde(Differenz(punkt.vx, vorher.vx), punkt.Deltat);
+    punkt.ay = ProSekunde(Differenz(punkt.vy, vorher.vy), punkt.Deltat);
+    punkt.a = ProSekunde(Differenz(punkt.v, vorher.v), punkt.Deltat);
+}
+
+void OhneVorgaenger(TMesspunkt& punkt) {
+    punkt.Deltat = punkt.Deltax = punkt.Deltay = punkt.s = KeinWertF;
+    punkt.vx = punkt.vy = punkt.v = KeinWertF;
+}
+
+} // namespace
+
+void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
+    auto& punkte = projekt.Messpunkte;
+    if (index < 0 || static_cast<size_t>(index) >= punkte.size()) {
+        return;
+    }
+    TMesspunkt& punkt = punkte[index];
+    BerechneOrt(punkt, projekt.Einstellungen);
+    if (index < 1) {
+        OhneVorgaenger(punkt);
+    } else {
+        BerechneVerschiebung(punkt, punkte[index - 1]);
+        BerechneGeschwindigkeit(punkt);
+    }
+    if (index < 2) {
+        punkt.ax = punkt.ay = punkt.a = KeinWertF;
+    } else {
+        BerechneBeschleunigung(punkt, punkte[index - 1]);
+    }
+}
+
+void BerechneAlleMesspunkte(Projektdaten& projekt) {
+    const auto anzahl = static_cast<int32_t>(projekt.Messpunkte.size());
+    for (int32_t i = 0; i < anzahl; ++i) {
+        BerechneMesspunkt(projekt, i);
+    }
+}
+
+} // namespace kinovark
