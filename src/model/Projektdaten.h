@@ -36,7 +36,7 @@ struct TProjektEinstellungen {
     int32_t BezugslaengePixel = 0;
     float Bezugslaenge = 0.0f;
     float Skalierung = 1.0f;
-    QString Laengeneinheit;                            // höchstens 23 Zeichen
+    QString Laengeneinheit; // höchstens 23 Zeichen
     int32_t Schrittweite = 40;
     QString Zeiteinheit = QStringLiteral("Millisekunden"); // höchstens 23 Zeichen
     float t0 = 0.0f;
