@@ -34,9 +34,9 @@ public:
 } // namespace
 
 TDialogBezugslaengeSetzen2::TDialogBezugslaengeSetzen2(Uebernahme uebernehmen, QWidget* eltern)
-    : Kalibrierdialog(QStringLiteral("Setzen der Bezugslänge"),
-                      QStringLiteral("Schritt 1 von 2: Setzen der Bezugslänge"),
-                      QStringLiteral("Bitte geben Sie die reale Länge an:"), eltern),
+    : KalibrierdialogRahmen(QStringLiteral("Setzen der Bezugslänge"),
+                            QStringLiteral("Schritt 1 von 2: Setzen der Bezugslänge"),
+                            QStringLiteral("Bitte geben Sie die reale Länge an:"), eltern),
       uebernehmen_(std::move(uebernehmen)) {
     editLaenge_ = new QLineEdit(QStringLiteral("1"), this);
     comboBoxEinheit_ = new QComboBox(this);
@@ -59,7 +59,7 @@ void TDialogBezugslaengeSetzen2::showEvent(QShowEvent* ereignis) {
     if (comboBoxEinheit_->currentIndex() < 0)
         comboBoxEinheit_->setCurrentIndex(0);
     editLaenge_->setFocus();
-    Kalibrierdialog::showEvent(ereignis);
+    KalibrierdialogRahmen::showEvent(ereignis);
 }
 
 void TDialogBezugslaengeSetzen2::ButtonOkayClick() {

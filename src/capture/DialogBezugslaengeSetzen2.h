@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/Kalibrierdialog.h"
+#include "capture/KalibrierdialogRahmen.h"
 
 #include <functional>
 
@@ -11,7 +11,7 @@ namespace kinovark {
 
 // Fragt die reale Länge der Bezugslinie und ihre Einheit. Der Dialog lebt die ganze
 // Programmlaufzeit und behält Länge und Einheit von einem Zeigen zum nächsten.
-class TDialogBezugslaengeSetzen2 : public Kalibrierdialog {
+class TDialogBezugslaengeSetzen2 : public KalibrierdialogRahmen {
     Q_OBJECT
 public:
     // `uebernehmen` trägt Text und Einheitenindex ins Projekt ein und wirft Fehler,

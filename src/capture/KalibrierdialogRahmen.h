@@ -11,11 +11,11 @@ namespace kinovark {
 // Gemeinsamer Rahmen der drei Kalibrierdialoge: weißer Kopfstreifen mit der Überschrift,
 // der umbrochene Hinweistext, darunter Platz für Eingaben und rechts unten "Okay".
 // Fest 449 Pixel breit, bildschirmmittig, ohne Knöpfe in der Titelleiste.
-class Kalibrierdialog : public QDialog {
+class KalibrierdialogRahmen : public QDialog {
     Q_OBJECT
 public:
-    Kalibrierdialog(const QString& titel, const QString& ueberschrift, const QString& text,
-                    QWidget* eltern = nullptr);
+    KalibrierdialogRahmen(const QString& titel, const QString& ueberschrift, const QString& text,
+                          QWidget* eltern = nullptr);
 
     QPushButton* ButtonOkay() const { return buttonOkay_; }
 
@@ -32,14 +32,14 @@ private:
 };
 
 // Schritt 1: bittet um die zwei Klicks der Bezugslänge; "Okay" schließt nur.
-class TDialogBezugslaengeSetzen1 : public Kalibrierdialog {
+class TDialogBezugslaengeSetzen1 : public KalibrierdialogRahmen {
     Q_OBJECT
 public:
     explicit TDialogBezugslaengeSetzen1(QWidget* eltern = nullptr);
 };
 
 // Schritt 2: bittet um den Klick auf den Koordinatenursprung; "Okay" schließt nur.
-class TDialogKoordinatenursprungSetzen : public Kalibrierdialog {
+class TDialogKoordinatenursprungSetzen : public KalibrierdialogRahmen {
     Q_OBJECT
 public:
     explicit TDialogKoordinatenursprungSetzen(QWidget* eltern = nullptr);

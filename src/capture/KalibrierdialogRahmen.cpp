@@ -1,4 +1,4 @@
-#include "capture/Kalibrierdialog.h"
+#include "capture/KalibrierdialogRahmen.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,8 +31,8 @@ QLabel* Kopfstreifen(const QString& ueberschrift, QWidget* eltern) {
 
 } // namespace
 
-Kalibrierdialog::Kalibrierdialog(const QString& titel, const QString& ueberschrift,
-                                 const QString& text, QWidget* eltern)
+KalibrierdialogRahmen::KalibrierdialogRahmen(const QString& titel, const QString& ueberschrift,
+                                             const QString& text, QWidget* eltern)
     : QDialog(eltern, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(titel);
     auto* spalte = new QVBoxLayout(this);
@@ -63,27 +63,29 @@ Kalibrierdialog::Kalibrierdialog(const QString& titel, const QString& ueberschri
     GroesseFestlegen();
 }
 
-void Kalibrierdialog::GroesseFestlegen() {
+void KalibrierdialogRahmen::GroesseFestlegen() {
     setFixedWidth(Breite);
     setFixedHeight(layout()->heightForWidth(Breite) > 0 ? layout()->heightForWidth(Breite)
                                                         : sizeHint().height());
 }
 
 TDialogBezugslaengeSetzen1::TDialogBezugslaengeSetzen1(QWidget* eltern)
-    : Kalibrierdialog(QStringLiteral("Setzen der Bezugslänge"),
-                      QStringLiteral("Schritt 1 von 2: Setzen der Bezugslänge"),
-                      QStringLiteral("Bitte setzen Sie in dem Videobild über zwei Mausklicks eine "
-                                     "Bezugslänge. Anschließend wird die reale Länge erfragt."),
-                      eltern) {
+    : KalibrierdialogRahmen(
+          QStringLiteral("Setzen der Bezugslänge"),
+          QStringLiteral("Schritt 1 von 2: Setzen der Bezugslänge"),
+          QStringLiteral("Bitte setzen Sie in dem Videobild über zwei Mausklicks eine "
+                         "Bezugslänge. Anschließend wird die reale Länge erfragt."),
+          eltern) {
     connect(ButtonOkay(), &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TDialogKoordinatenursprungSetzen::TDialogKoordinatenursprungSetzen(QWidget* eltern)
-    : Kalibrierdialog(QStringLiteral("Setzen des Koordinatenursprungs"),
-                      QStringLiteral("Schritt 2 von 2: Setzen des Koordinatenursprungs"),
-                      QStringLiteral("Bitte klicken Sie mit der Maus in dem Videobild auf die "
-                                     "Stelle, an die Sie den Koordinatenursprung setzen wollen."),
-                      eltern) {
+    : KalibrierdialogRahmen(
+          QStringLiteral("Setzen des Koordinatenursprungs"),
+          QStringLiteral("Schritt 2 von 2: Setzen des Koordinatenursprungs"),
+          QStringLiteral("Bitte klicken Sie mit der Maus in dem Videobild auf die "
+                         "Stelle, an die Sie den Koordinatenursprung setzen wollen."),
+          eltern) {
     connect(ButtonOkay(), &QPushButton::clicked, this, &QDialog::accept);
 }
 
