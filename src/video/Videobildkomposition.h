@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/Projektdaten.h"
+
+#include <QImage>
+
+namespace kinovark {
+
+// Das Videobild einer Auffrischung: kopiert das Einzelbild in `ziel` und zeichnet darüber den
+// Rahmen, die Achsen (wenn der Ursprung gesetzt ist), die Punkte (wenn "Alle Messpunkte
+// zeigen" an ist) und den Ring um den in der Wertetabelle gewählten Punkt.
+// `ziel` wird nur neu angelegt, wenn sich Größe oder Format ändern; wer dasselbe Bild bei jeder
+// Auffrischung wieder übergibt (und keine weitere Kopie davon hält), spart das Anlegen eines
+// neuen Bildspeichers je Takt. Ein leeres Einzelbild (kein Video) ergibt ein leeres Ziel.
+void Videobildkomposition(QImage& ziel, const QImage& einzelbild, const Projektdaten& projekt);
+
+// Nur die Überlagerungen, auf ein Bild, das das Einzelbild schon enthält.
+void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt);
+
+// Was die Mausbewegung bei (x, y) je nach Klickmodus über das fertige Bild legt: beim Setzen des
+// Ursprungs die Vorschau der Achsen (schwarz und hellgrün), beim Setzen der Bezugslinie nach
+// dem ersten Klick das Gummiband vom ersten Endpunkt zur Maus.
+void ZeichneMausRueckmeldung(QImage& bild, const Projektdaten& projekt, int x, int y);
+
+// Die kleine Marke, die ein aufgenommener Klick sofort zeigt, bis zur nächsten Auffrischung.
+void ZeichneSofortmarke(QImage& bild, int x, int y);
+
+} // namespace kinovark
