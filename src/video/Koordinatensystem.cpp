@@ -100,10 +100,11 @@ Skalenteilung BerechneSkalenteilung(QSize bild, int x0, int y0, float skalierung
         auto [text, w] = beschriftung(-faktor); // Bildzeilen zählen abwärts, y aufwärts
         teilung.Senkrecht.push_back({y, text, QPoint(x0 - w - 12, y - 6)});
     };
-    FuerSichtbareStriche({x0, +1, std::trunc((W - x0) * S / s), abstand}, bild.width(), waagrecht);
-    FuerSichtbareStriche({x0, -1, std::trunc(x0 * S / s), abstand}, bild.width(), waagrecht);
-    FuerSichtbareStriche({y0, -1, std::trunc(y0 * S / s), abstand}, bild.height(), senkrecht);
-    FuerSichtbareStriche({y0, +1, std::trunc((H - y0) * S / s), abstand}, bild.height(), senkrecht);
+    const long double X0 = x0, Y0 = y0;
+    FuerSichtbareStriche({X0, +1, std::trunc((W - X0) * S / s), abstand}, bild.width(), waagrecht);
+    FuerSichtbareStriche({X0, -1, std::trunc(X0 * S / s), abstand}, bild.width(), waagrecht);
+    FuerSichtbareStriche({Y0, -1, std::trunc(Y0 * S / s), abstand}, bild.height(), senkrecht);
+    FuerSichtbareStriche({Y0, +1, std::trunc((H - Y0) * S / s), abstand}, bild.height(), senkrecht);
     return teilung;
 }
 
