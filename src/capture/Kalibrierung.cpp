@@ -11,10 +11,11 @@
 namespace kinovark {
 
 int32_t BezugslaengeInPixeln(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    // In 64 Bit, damit auch Endpunkte weit außerhalb des Bildes keinen Überlauf ergeben.
-    const int64_t dx = int64_t{x2} - x1;
-    const int64_t dy = int64_t{y2} - y1;
-    const long double laenge = std::sqrt(static_cast<long double>(dx * dx + dy * dy));
+    // Breit gerechnet, damit auch Endpunkte weit außerhalb des Bildes keinen Überlauf ergeben;
+    // für Linien im Bild ist das Ergebnis dasselbe wie mit 32-Bit-Quadraten.
+    const long double dx = static_cast<long double>(int64_t{x2} - x1);
+    const long double dy = static_cast<long double>(int64_t{y2} - y1);
+    const long double laenge = std::sqrt(dx * dx + dy * dy);
     const long double gerundet =
         std::min<long double>(std::nearbyint(laenge), std::numeric_limits<int32_t>::max());
     return std::max<int32_t>(1, static_cast<int32_t>(gerundet));
