@@ -7,7 +7,10 @@
 #include <QPainter>
 #include <QPolygon>
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace kinovark {
 
@@ -133,7 +136,8 @@ void WaagrechteStriche(QPainter& maler, const Skalenteilung& teilung, int y0, co
     maler.setFont(Beschriftungsschrift());
     for (const Skalenstrich& strich : teilung.Waagrecht) {
         maler.fillRect(strich.Position, y0 - 4, 1, 9, l);
-        TextMitRand(maler, strich.Textecke.x(), strich.Textecke.y(), e, l, strich.Beschriftung);
+        GepufferterTextMitRand(maler, strich.Textecke.x(), strich.Textecke.y(), e, l,
+                               strich.Beschriftung);
     }
 }
 
@@ -142,7 +146,8 @@ void SenkrechteStriche(QPainter& maler, const Skalenteilung& teilung, int x0, co
     maler.setFont(Beschriftungsschrift());
     for (const Skalenstrich& strich : teilung.Senkrecht) {
         maler.fillRect(x0 - 4, strich.Position, 9, 1, l);
-        TextMitRand(maler, strich.Textecke.x(), strich.Textecke.y(), e, l, strich.Beschriftung);
+        GepufferterTextMitRand(maler, strich.Textecke.x(), strich.Textecke.y(), e, l,
+                               strich.Beschriftung);
     }
 }
 
@@ -151,15 +156,38 @@ void NameDerWaagrechten(QPainter& maler, int W, int y0, const QColor& e,
     maler.setFont(Achsennamenschrift());
     maler.setBrush(Qt::NoBrush);
     const QString einheit = QStringLiteral("in ") + laengeneinheit;
-    TextMitRand(maler, W - 11, y0 + 4, e, Weiss, QStringLiteral("x"));
-    TextMitRand(maler, W - 4 - maler.fontMetrics().horizontalAdvance(einheit), y0 + 17, e, Weiss,
-                einheit);
+    GepufferterTextMitRand(maler, W - 11, y0 + 4, e, Weiss, QStringLiteral("x"));
+    GepufferterTextMitRand(maler, W - 4 - maler.fontMetrics().horizontalAdvance(einheit), y0 + 17,
+                           e, Weiss, einheit);
 }
 
 void NameDerSenkrechten(QPainter& maler, int x0, const QColor& e, const QString& laengeneinheit) {
     maler.setFont(Achsennamenschrift());
     maler.setBrush(Qt::NoBrush);
-    TextMitRand(maler, x0 + 7, 4, e, Weiss, QStringLiteral("y in ") + laengeneinheit);
+    GepufferterTextMitRand(maler, x0 + 7, 4, e, Weiss, QStringLiteral("y in ") + laengeneinheit);
+}
+
+// Die Teilung der kalibrierten Achsen ist bei jeder Auffrischung dieselbe; ihre Texte und
+// Breiten neu zu bestimmen kostete mehr als das Zeichnen. Zwei Plätze: die Achsen und die
+// Vorschau, die der Maus folgt.
+const Skalenteilung& ZuletztBerechnet(QSize bild, int x0, int y0, float skalierung) {
+    struct Eintrag {
+        QSize bild;
+        int x0 = 0, y0 = 0;
+        uint32_t skalierung = 0; // Bitmuster, damit auch NaN einen Eintrag trifft
+        Skalenteilung teilung;
+        bool gueltig = false;
+    };
+    thread_local std::array<Eintrag, 2> plaetze;
+    thread_local std::size_t naechster = 0;
+    const auto bits = std::bit_cast<uint32_t>(skalierung);
+    for (const Eintrag& e : plaetze)
+        if (e.gueltig && e.bild == bild && e.x0 == x0 && e.y0 == y0 && e.skalierung == bits)
+            return e.teilung;
+    Eintrag& neu = plaetze[naechster];
+    naechster = (naechster + 1) % plaetze.size();
+    neu = {bild, x0, y0, bits, BerechneSkalenteilung(bild, x0, y0, skalierung), true};
+    return neu.teilung;
 }
 
 } // namespace
@@ -167,7 +195,7 @@ void NameDerSenkrechten(QPainter& maler, int x0, const QColor& e, const QString&
 void ZeichneKoordinatensystem(QPainter& maler, int x0, int y0, const QColor& e, const QColor& l,
                               float skalierung, const QString& laengeneinheit) {
     const QSize bild(maler.device()->width(), maler.device()->height());
-    const Skalenteilung teilung = BerechneSkalenteilung(bild, x0, y0, skalierung);
+    const Skalenteilung& teilung = ZuletztBerechnet(bild, x0, y0, skalierung);
     x0 = std::clamp(x0, -Koordinatengrenze, Koordinatengrenze);
     y0 = std::clamp(y0, -Koordinatengrenze, Koordinatengrenze);
     const int W = bild.width(), H = bild.height();

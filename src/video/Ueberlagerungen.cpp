@@ -1,6 +1,8 @@
 #include "video/Ueberlagerungen.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 
 namespace kinovark {
@@ -53,6 +55,43 @@ void TextMitRand(QPainter& maler, int x, int y, const QColor& e, const QColor& t
             maler.drawText(x + i, grundlinie + j, text);
     maler.setPen(t);
     maler.drawText(x, grundlinie, text);
+}
+
+namespace {
+
+// Genug für die Beschriftungen einiger Kalibrierungen; ist der Puffer voll, beginnt er neu.
+constexpr qsizetype Puffergroesse = 2048;
+// Platz um den Text für den Rand und für Überhänge kursiver Zeichen.
+constexpr int Polster = 3;
+
+QImage UmrandetesTextbild(const QFont& schrift, const QColor& e, const QColor& t,
+                          const QString& text) {
+    const QFontMetrics masse(schrift);
+    const int breite = masse.horizontalAdvance(text) + masse.height() / 3 + 2 * Polster;
+    QImage bild(breite, masse.height() + 2 * Polster, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setFont(schrift);
+    TextMitRand(maler, Polster, Polster, e, t, text);
+    return bild;
+}
+
+} // namespace
+
+void GepufferterTextMitRand(QPainter& maler, int x, int y, const QColor& e, const QColor& t,
+                            const QString& text) {
+    // Nur der Oberflächenfaden zeichnet das Videobild; thread_local hält andere Fäden (Tests)
+    // trotzdem auseinander.
+    thread_local QHash<QString, QImage> puffer;
+    const QString schluessel = maler.font().key() + QChar(0) + e.name(QColor::HexArgb) +
+                               t.name(QColor::HexArgb) + QChar(0) + text;
+    auto eintrag = puffer.constFind(schluessel);
+    if (eintrag == puffer.constEnd()) {
+        if (puffer.size() >= Puffergroesse)
+            puffer.clear();
+        eintrag = puffer.insert(schluessel, UmrandetesTextbild(maler.font(), e, t, text));
+    }
+    maler.drawImage(x - Polster, y - Polster, *eintrag);
 }
 
 } // namespace kinovark

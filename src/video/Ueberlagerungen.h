@@ -38,4 +38,10 @@ void ZeichneBezugslinie(QPainter& maler, int x1, int y1, int x2, int y2);
 void TextMitRand(QPainter& maler, int x, int y, const QColor& e, const QColor& t,
                  const QString& text);
 
+// Wie TextMitRand, aber jedes umrandete Textbild wird nur einmal gesetzt und danach als Bild
+// kopiert: die Achsenbeschriftungen sind bei jeder Auffrischung dieselben, und zehnmal Text zu
+// setzen kostet je Beschriftung ein Vielfaches des Kopierens.
+void GepufferterTextMitRand(QPainter& maler, int x, int y, const QColor& e, const QColor& t,
+                            const QString& text);
+
 } // namespace kinovark
