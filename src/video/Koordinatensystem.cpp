@@ -156,15 +156,16 @@ void NameDerWaagrechten(QPainter& maler, int W, int y0, const QColor& e,
     maler.setFont(Achsennamenschrift());
     maler.setBrush(Qt::NoBrush);
     const QString einheit = QStringLiteral("in ") + laengeneinheit;
-    GepufferterTextMitRand(maler, W - 11, y0 + 4, e, Weiss, QStringLiteral("x"));
+    GepufferterTextMitRand(maler, W - 11, y0 + 4, e, Videofarben::Weiss, QStringLiteral("x"));
     GepufferterTextMitRand(maler, W - 4 - maler.fontMetrics().horizontalAdvance(einheit), y0 + 17,
-                           e, Weiss, einheit);
+                           e, Videofarben::Weiss, einheit);
 }
 
 void NameDerSenkrechten(QPainter& maler, int x0, const QColor& e, const QString& laengeneinheit) {
     maler.setFont(Achsennamenschrift());
     maler.setBrush(Qt::NoBrush);
-    GepufferterTextMitRand(maler, x0 + 7, 4, e, Weiss, QStringLiteral("y in ") + laengeneinheit);
+    GepufferterTextMitRand(maler, x0 + 7, 4, e, Videofarben::Weiss,
+                           QStringLiteral("y in ") + laengeneinheit);
 }
 
 // Die Teilung der kalibrierten Achsen ist bei jeder Auffrischung dieselbe; ihre Texte und

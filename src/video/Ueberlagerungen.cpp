@@ -31,7 +31,7 @@ void ZeichneKreis(QPainter& maler, int x, int y, int r, Pinselart pinsel, int st
 void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte) {
     if (messpunkte.empty())
         return;
-    StiftUndPinsel(maler, Pinselart::Voll, 1, Schwarz, Weiss);
+    StiftUndPinsel(maler, Pinselart::Voll, 1, Videofarben::Schwarz, Videofarben::Weiss);
     for (std::size_t i = 0; i + 1 < messpunkte.size(); ++i) {
         const TMesspunkt& p = messpunkte[i];
         ZeichneEllipse(maler, p.PixelX - 5, p.PixelY - 5, p.PixelX + 6, p.PixelY + 6);
@@ -42,7 +42,7 @@ void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkt
 }
 
 void ZeichneBezugslinie(QPainter& maler, int x1, int y1, int x2, int y2) {
-    maler.setPen(QPen(Hellgruen, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    maler.setPen(QPen(Videofarben::Hellgruen, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     maler.drawLine(x1, y1, x2, y2);
 }
 

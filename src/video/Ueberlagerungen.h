@@ -11,10 +11,12 @@ class QPainter;
 namespace kinovark {
 
 // Die Farben der Überlagerungen auf dem Videobild.
+namespace Videofarben {
 inline const QColor Schwarz{0, 0, 0};
 inline const QColor Weiss{255, 255, 255};
 inline const QColor Hellgruen{0, 255, 0};
 inline const QColor Rahmenfarbe{69, 87, 135};
+} // namespace Videofarben
 
 enum class Pinselart { Voll, Leer };
 

@@ -34,10 +34,10 @@ void KopiereEinzelbild(QImage& ziel, const QImage& einzelbild) {
 }
 
 void Rahmen(QPainter& maler, int w, int h) {
-    maler.fillRect(0, 0, w, 1, Rahmenfarbe);
-    maler.fillRect(0, h - 1, w, 1, Rahmenfarbe);
-    maler.fillRect(0, 0, 1, h, Rahmenfarbe);
-    maler.fillRect(w - 1, 0, 1, h, Rahmenfarbe);
+    maler.fillRect(0, 0, w, 1, Videofarben::Rahmenfarbe);
+    maler.fillRect(0, h - 1, w, 1, Videofarben::Rahmenfarbe);
+    maler.fillRect(0, 0, 1, h, Videofarben::Rahmenfarbe);
+    maler.fillRect(w - 1, 0, 1, h, Videofarben::Rahmenfarbe);
 }
 
 void MarkierterPunkt(QPainter& maler, const TProjektEinstellungen& e,
@@ -46,7 +46,8 @@ void MarkierterPunkt(QPainter& maler, const TProjektEinstellungen& e,
     if (!e.MesspunktMarkiert || k < 0 || static_cast<std::size_t>(k) >= messpunkte.size())
         return;
     const TMesspunkt& p = messpunkte[static_cast<std::size_t>(k)];
-    ZeichneKreis(maler, p.PixelX, p.PixelY, 10, Pinselart::Leer, 5, Hellgruen, Hellgruen);
+    ZeichneKreis(maler, p.PixelX, p.PixelY, 10, Pinselart::Leer, 5, Videofarben::Hellgruen,
+                 Videofarben::Hellgruen);
 }
 
 } // namespace
@@ -58,8 +59,8 @@ void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt) {
     QPainter maler(&bild);
     Rahmen(maler, bild.width(), bild.height());
     if (IstGesetzt(e.UrsprungX, e.UrsprungY))
-        ZeichneKoordinatensystem(maler, e.UrsprungX, e.UrsprungY, Schwarz, Weiss, e.Skalierung,
-                                 e.Laengeneinheit);
+        ZeichneKoordinatensystem(maler, e.UrsprungX, e.UrsprungY, Videofarben::Schwarz,
+                                 Videofarben::Weiss, e.Skalierung, e.Laengeneinheit);
     if (projekt.Messpunkte.empty())
         return;
     if (e.AlleMesspunkteZeigen)
@@ -84,7 +85,8 @@ void ZeichneMausRueckmeldung(QImage& bild, const Projektdaten& projekt, int x, i
     case Klickmodus::UrsprungSetzen:
     case Klickmodus::UrsprungSchritt2: {
         QPainter maler(&bild);
-        ZeichneKoordinatensystem(maler, x, y, Schwarz, Hellgruen, e.Skalierung, e.Laengeneinheit);
+        ZeichneKoordinatensystem(maler, x, y, Videofarben::Schwarz, Videofarben::Hellgruen,
+                                 e.Skalierung, e.Laengeneinheit);
         break;
     }
     case Klickmodus::SkalierungSetzen:
@@ -103,7 +105,7 @@ void ZeichneSofortmarke(QImage& bild, int x, int y) {
     if (bild.isNull())
         return;
     QPainter maler(&bild);
-    ZeichneKreis(maler, x, y, 3, Pinselart::Voll, 1, Schwarz, Weiss);
+    ZeichneKreis(maler, x, y, 3, Pinselart::Voll, 1, Videofarben::Schwarz, Videofarben::Weiss);
 }
 
 } // namespace kinovark

@@ -9,6 +9,7 @@
 #include <limits>
 
 using namespace kinovark;
+using namespace kinovark::Videofarben;
 
 namespace {
 
