@@ -128,6 +128,27 @@ TEST(TextMitRand, SchriftInTMitRandInE) {
     EXPECT_GE(r.top(), 4);
 }
 
+TEST(TextMitRand, GepuffertGleichtDemDirektGezeichneten) {
+    for (const QFont& schrift : {Beschriftungsschrift(), Achsennamenschrift()})
+        for (const char* text : {"0,10", "-125,00", "y in mm"}) {
+            QImage direkt = GrauesBild(90, 30), gepuffert = GrauesBild(90, 30);
+            for (QImage* bild : {&direkt, &gepuffert}) {
+                QPainter maler(bild);
+                maler.setFont(schrift);
+                if (bild == &direkt)
+                    TextMitRand(maler, 10, 8, Schwarz, Weiss, QString::fromUtf8(text));
+                else
+                    GepufferterTextMitRand(maler, 10, 8, Schwarz, Weiss, QString::fromUtf8(text));
+            }
+            int abweichung = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 90; ++x)
+                    abweichung = std::max(abweichung, std::abs(qGray(direkt.pixel(x, y)) -
+                                                               qGray(gepuffert.pixel(x, y))));
+            EXPECT_LE(abweichung, 8) << text;
+        }
+}
+
 // Skalenteilung ---------------------------------------------------------------------------------
 
 TEST(Skalenteilung, StrichabstandUndBeschriftungen) {
