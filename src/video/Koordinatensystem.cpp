@@ -32,28 +32,29 @@ QFont Arial(int pixel, bool kursiv) {
     return schrift;
 }
 
-// Striche i = 1 … n bei ursprung + richtung · Round(i · abstand), nur die im sichtbaren Bereich
+// Striche i = 1 … n bei ursprung + richtung · Round(i / (S / s)), nur die im sichtbaren Bereich
 // [0, laenge] samt Rand.
 struct Strichfolge {
     long double ursprung;
     int richtung;
     long double n;
-    long double abstand;
+    long double S, s;
 };
 
 template <typename Eintragen>
 void FuerSichtbareStriche(const Strichfolge& f, int laenge, Eintragen eintragen) {
     if (!(f.n >= 1.0L))
         return;
-    // Sichtbar ist ursprung + richtung · i · abstand in [-Sichtrand, laenge + Sichtrand].
-    long double a = (-Sichtrand - f.ursprung) * f.richtung / f.abstand;
-    long double b = (laenge + Sichtrand - f.ursprung) * f.richtung / f.abstand;
+    // Sichtbar ist ursprung + richtung · i · s / S in [-Sichtrand, laenge + Sichtrand].
+    const long double abstand = f.s / f.S;
+    long double a = (-Sichtrand - f.ursprung) * f.richtung / abstand;
+    long double b = (laenge + Sichtrand - f.ursprung) * f.richtung / abstand;
     if (a > b)
         std::swap(a, b);
     const long double von = std::max(1.0L, std::floor(a));
     const long double bis = std::min(f.n, std::ceil(b));
     for (long double i = von; i <= bis; i += 1.0L) {
-        const long double lage = f.ursprung + f.richtung * std::nearbyint(i * f.abstand);
+        const long double lage = f.ursprung + f.richtung * std::nearbyint(i / (f.S / f.s));
         eintragen(static_cast<int>(lage), static_cast<long double>(f.richtung) * i);
     }
 }
@@ -87,7 +88,6 @@ Skalenteilung BerechneSkalenteilung(QSize bild, int x0, int y0, float skalierung
         return teilung;
     const long double S = skalierung;
     const long double s = teilung.Schritt;
-    const long double abstand = s / S; // Pixel zwischen zwei Strichen
     const long double W = bild.width(), H = bild.height();
     const QFontMetrics masse(Beschriftungsschrift());
 
@@ -104,10 +104,10 @@ Skalenteilung BerechneSkalenteilung(QSize bild, int x0, int y0, float skalierung
         teilung.Senkrecht.push_back({y, text, QPoint(x0 - w - 12, y - 6)});
     };
     const long double X0 = x0, Y0 = y0;
-    FuerSichtbareStriche({X0, +1, std::trunc((W - X0) * S / s), abstand}, bild.width(), waagrecht);
-    FuerSichtbareStriche({X0, -1, std::trunc(X0 * S / s), abstand}, bild.width(), waagrecht);
-    FuerSichtbareStriche({Y0, -1, std::trunc(Y0 * S / s), abstand}, bild.height(), senkrecht);
-    FuerSichtbareStriche({Y0, +1, std::trunc((H - Y0) * S / s), abstand}, bild.height(), senkrecht);
+    FuerSichtbareStriche({X0, +1, std::trunc((W - X0) * S / s), S, s}, bild.width(), waagrecht);
+    FuerSichtbareStriche({X0, -1, std::trunc(X0 * S / s), S, s}, bild.width(), waagrecht);
+    FuerSichtbareStriche({Y0, -1, std::trunc(Y0 * S / s), S, s}, bild.height(), senkrecht);
+    FuerSichtbareStriche({Y0, +1, std::trunc((H - Y0) * S / s), S, s}, bild.height(), senkrecht);
     return teilung;
 }
 
