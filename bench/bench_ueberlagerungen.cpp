@@ -56,6 +56,7 @@ BENCHMARK(Auffrischung)
     ->Args({1000, 1000})
     ->Args({66600, 1000})
     ->Args({1000, 0})
+    ->Args({1000, 10000})
     ->Unit(benchmark::kMillisecond);
 
 // Zum Vergleich: nur das Einzelbild in den Bildspeicher kopieren.

@@ -13,8 +13,10 @@ void ZeichneEllipse(QPainter& maler, int links, int oben, int rechts, int unten)
     maler.drawEllipse(QRect(links, oben, rechts - links - 1, unten - oben - 1));
 }
 
-static void StiftUndPinsel(QPainter& maler, Pinselart pinsel, int stiftbreite,
-                           const QColor& stiftfarbe, const QColor& pinselfarbe) {
+namespace {
+
+void StiftUndPinsel(QPainter& maler, Pinselart pinsel, int stiftbreite, const QColor& stiftfarbe,
+                    const QColor& pinselfarbe) {
     maler.setPen(QPen(stiftfarbe, stiftbreite));
     if (pinsel == Pinselart::Voll)
         maler.setBrush(pinselfarbe);
@@ -22,23 +24,45 @@ static void StiftUndPinsel(QPainter& maler, Pinselart pinsel, int stiftbreite,
         maler.setBrush(Qt::NoBrush);
 }
 
+// Eine Punktscheibe als fertiges Bild im Rechteck (0, 0) bis (kante, kante): bei tausenden
+// Punkten ist das Kopieren viel billiger, als jede Ellipse neu zu rastern, und ergibt dieselben
+// Pixel, weil die Scheibe ohne Kantenglättung gezeichnet ist.
+QImage Punktbild(int kante) {
+    QImage bild(kante, kante, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    StiftUndPinsel(maler, Pinselart::Voll, 1, Videofarben::Schwarz, Videofarben::Weiss);
+    ZeichneEllipse(maler, 0, 0, kante, kante);
+    return bild;
+}
+
+// Ob das Quadrat mit der Kante 2·rand + 1 um (x, y) das Gerät des Malers berührt; Punkte aus
+// einer Datei können beliebig weit draußen liegen.
+bool Sichtbar(const QPainter& maler, int32_t x, int32_t y, int rand) {
+    const int64_t w = maler.device()->width(), h = maler.device()->height();
+    return int64_t{x} + rand >= 0 && int64_t{x} - rand < w && int64_t{y} + rand >= 0 &&
+           int64_t{y} - rand < h;
+}
+
+} // namespace
+
 void ZeichneKreis(QPainter& maler, int x, int y, int r, Pinselart pinsel, int stiftbreite,
                   const QColor& stiftfarbe, const QColor& pinselfarbe) {
+    if (!Sichtbar(maler, x, y, r + stiftbreite))
+        return;
     StiftUndPinsel(maler, pinsel, stiftbreite, stiftfarbe, pinselfarbe);
     ZeichneEllipse(maler, x - r, y - r, x + r + 1, y + r + 1);
 }
 
 void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte) {
-    if (messpunkte.empty())
-        return;
-    StiftUndPinsel(maler, Pinselart::Voll, 1, Videofarben::Schwarz, Videofarben::Weiss);
-    for (std::size_t i = 0; i + 1 < messpunkte.size(); ++i) {
+    static const QImage scheibe = Punktbild(11);
+    static const QImage letzte = Punktbild(10); // ein Pixel kleiner nach rechts und unten
+    for (std::size_t i = 0; i < messpunkte.size(); ++i) {
         const TMesspunkt& p = messpunkte[i];
-        ZeichneEllipse(maler, p.PixelX - 5, p.PixelY - 5, p.PixelX + 6, p.PixelY + 6);
+        if (Sichtbar(maler, p.PixelX, p.PixelY, 5))
+            maler.drawImage(p.PixelX - 5, p.PixelY - 5,
+                            i + 1 < messpunkte.size() ? scheibe : letzte);
     }
-    const TMesspunkt& letzter = messpunkte.back();
-    ZeichneEllipse(maler, letzter.PixelX - 5, letzter.PixelY - 5, letzter.PixelX + 5,
-                   letzter.PixelY + 5);
 }
 
 void ZeichneBezugslinie(QPainter& maler, int x1, int y1, int x2, int y2) {

@@ -98,6 +98,31 @@ TEST(ZeichneMesspunkte, DerLetztePunktIstEinPixelKleiner) {
     EXPECT_EQ(bild.pixelColor(70, 70), Weiss);
 }
 
+TEST(ZeichneMesspunkte, GleichtEinzelnGezeichnetenKreisenAuchAmRand) {
+    const std::vector<TMesspunkt> punkte = {Punkt(0, 0, 0),
+                                            Punkt(37, 12, 40),
+                                            Punkt(99, 99, 80),
+                                            Punkt(-2147483647 - 1, 5, 120),
+                                            Punkt(50, 2147483647, 160),
+                                            Punkt(60, 61, 200)};
+    QImage erwartet = GrauesBild(100, 100), bild = GrauesBild(100, 100);
+    QPainter maler(&erwartet);
+    for (const TMesspunkt& p : punkte)
+        if (p.t < 120)
+            ZeichneKreis(maler, p.PixelX, p.PixelY, 5, Pinselart::Voll, 1, Schwarz, Weiss);
+    maler.end();
+    maler.begin(&bild);
+    ZeichneMesspunkte(maler, punkte);
+    maler.end();
+    // Der letzte Punkt (60, 61) ist eine Scheibe mit einem Pixel weniger rechts und unten.
+    QPainter letzter(&erwartet);
+    letzter.setPen(Schwarz);
+    letzter.setBrush(Weiss);
+    ZeichneEllipse(letzter, 55, 56, 65, 66);
+    letzter.end();
+    EXPECT_EQ(bild, erwartet);
+}
+
 TEST(ZeichneBezugslinie, HellgruenUndDreiPixelBreit) {
     QImage bild = GrauesBild(100, 100);
     QPainter maler(&bild);
