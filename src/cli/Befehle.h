@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kinovark {
+
+// Ein Unterbefehl von kinovark-cli: bekommt seine Argumente ohne Programm- und Befehlsnamen
+// und liefert den Rückgabewert des Programms (0 gelungen, 1 Fehler, 2 falscher Aufruf).
+using Befehl = int (*)(const QStringList& argumente);
+
+// kinovark-cli tabelle DATEI.Kinovark
+int BefehlTabelle(const QStringList& argumente);
+
+} // namespace kinovark

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/Projektdaten.h"
+
+#include <QString>
+#include <array>
+
+namespace kinovark {
+
+// Die zehn Spalten aller Tabellen, in ihrer festen Reihenfolge. Ab t entspricht der Index
+// minus eins dem Index der Diagrammachsen (t, x, y, v, vx, vy, a, ax, ay).
+enum class Spalte { Nummer, t, x, y, v, vx, vy, a, ax, ay };
+inline constexpr std::array<Spalte, 10> kAlleSpalten = {
+    Spalte::Nummer, Spalte::t,  Spalte::x, Spalte::y,  Spalte::v,
+    Spalte::vx,     Spalte::vy, Spalte::a, Spalte::ax, Spalte::ay};
+
+// Was in der Zelle statt eines fehlenden Wertes steht.
+inline constexpr char kPlatzhalter[] = "-----";
+
+// Zahlentext einer Zelle: kurzes (4/3) oder langes (5/4) Format.
+enum class Zahlformat { Kurz, Lang };
+
+// Überschrift mit der Längeneinheit des Projekts, etwa "vx [in m/s]".
+QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit);
+
+// Der Wert der Spalte: t, x und y aus den Rohdaten des Punktes und der aktuellen Kalibrierung
+// (in long double, also auch bei veralteten abgeleiteten Feldern richtig), die übrigen aus
+// den gespeicherten Feldern, wie die Kinematik sie zuletzt berechnet hat.
+long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
+                        const TProjektEinstellungen& einstellungen);
+
+// Zelltext: Nr als ganze Zahl, sonst der Wert im Zahlformat oder "-----" für KeinWert.
+QString Zellentext(Spalte spalte, const TMesspunkt& punkt,
+                   const TProjektEinstellungen& einstellungen, Zahlformat format);
+
+} // namespace kinovark
