@@ -40,48 +40,46 @@ long double Zehnerpotenz(int exponent) {
     if (exponent >= 0 && exponent <= kGroessterExponent) {
         return kZehnerpotenzen[exponent];
     }
+    if (exponent < 0 && exponent >= -kGroessterExponent) {
+        return 1.0L / kZehnerpotenzen[-exponent]; // genau gerundet wie 10^exponent
+    }
     return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
 // Exponent der höchsten Dezimalstelle eines positiven Betrags (123,4 -> 2; 0,04 -> -2).
 int DezimalExponent(long double betrag) {
-    int exponent = static_cast<int>(std::floor(std::log10(betrag)));
-    // log10 kann an den Zehnerpotenzen um eins danebenliegen; der Vergleich entscheidet.
-    if (betrag < Zehnerpotenz(exponent)) {
+    // Schätzung aus dem Zweierexponenten, dann durch Vergleich genau gemacht.
+    int zweierExponent = 0;
+    std::frexp(betrag, &zweierExponent);
+    int exponent = static_cast<int>(std::floor((zweierExponent - 1) * 0.30102999566398120));
+    while (betrag < Zehnerpotenz(exponent)) {
         --exponent;
-    } else if (betrag >= Zehnerpotenz(exponent + 1)) {
+    }
+    while (betrag >= Zehnerpotenz(exponent + 1)) {
         ++exponent;
     }
     return exponent;
 }
 
-// Schreibt die Ziffern von `zahl` rückwärts ans Ende von `puffer`; liefert den neuen Anfang.
-char* ZiffernRueckwaerts(char* ende, uint64_t zahl, int mindestens) {
-    do {
-        *--ende = static_cast<char>('0' + zahl % 10);
-        zahl /= 10;
-        --mindestens;
-    } while (zahl != 0 || mindestens > 0);
-    return ende;
-}
-
-// Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen.
+// Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen, in einem Zug gebaut.
 QString FestkommaText(bool negativ, uint64_t ziffern, int dezimalen, QChar trenner) {
-    char puffer[48];
-    char* ende = puffer + sizeof(puffer);
-    char* anfang = ZiffernRueckwaerts(ende, ziffern, dezimalen + 1);
-    const qsizetype ganzstellen = (ende - anfang) - dezimalen;
-    QString text;
-    text.reserve(ende - anfang + 2);
-    if (negativ && ziffern != 0) {
-        text += QLatin1Char('-');
+    char16_t puffer[48];
+    char16_t* ende = puffer + std::size(puffer);
+    char16_t* anfang = ende;
+    const bool null = ziffern == 0; // "-0,0000" gäbe es nicht: kein Minus vor einer Null
+    int stelle = 0;
+    do {
+        if (stelle == dezimalen && dezimalen > 0) {
+            *--anfang = trenner.unicode();
+        }
+        *--anfang = static_cast<char16_t>(u'0' + ziffern % 10);
+        ziffern /= 10;
+        ++stelle;
+    } while (ziffern != 0 || stelle <= dezimalen);
+    if (negativ && !null) {
+        *--anfang = u'-';
     }
-    text += QLatin1StringView(anfang, ganzstellen);
-    if (dezimalen > 0) {
-        text += trenner;
-        text += QLatin1StringView(anfang + ganzstellen, dezimalen);
-    }
-    return text;
+    return QString(reinterpret_cast<const QChar*>(anfang), ende - anfang);
 }
 
 // Exponentform mit `praezision` gültigen Stellen, etwa "1,2346E5".

@@ -9,15 +9,6 @@ namespace kinovark {
 // Vorab genullt: Lücken hinter Texten brauchen dann kein eigenes Schreiben.
 Schreiber::Schreiber(qsizetype groesse) : bytes_(groesse, '\0') {}
 
-void Schreiber::Anhaengen(const void* daten, size_t groesse) {
-    const auto anzahl = static_cast<qsizetype>(groesse);
-    if (position_ + anzahl > bytes_.size()) {
-        bytes_.resize(position_ + anzahl);
-    }
-    std::memcpy(bytes_.data() + position_, daten, groesse);
-    position_ += anzahl;
-}
-
 void Schreiber::Text(const QString& text, int platz) {
     const QByteArray zeichen = NachWindows1252(text).left(platz - 1);
     Zahl(static_cast<uint8_t>(zeichen.size()));
@@ -27,15 +18,6 @@ void Schreiber::Text(const QString& text, int platz) {
     if (position_ > bytes_.size()) {
         bytes_.resize(position_, '\0');
     }
-}
-
-const char* Leser::Nimm(qsizetype anzahl) {
-    if (anzahl > Rest()) {
-        throw ZuKurz{};
-    }
-    const char* anfang = bytes_.data() + position_;
-    position_ += anzahl;
-    return anfang;
 }
 
 void Leser::Text(QString& text, int platz) {

@@ -30,7 +30,14 @@ public:
 
 private:
     template <typename T> void Anhaengen(const T& wert) { Anhaengen(&wert, sizeof(T)); }
-    void Anhaengen(const void* daten, size_t groesse);
+    void Anhaengen(const void* daten, size_t groesse) {
+        const auto anzahl = static_cast<qsizetype>(groesse);
+        if (position_ + anzahl > bytes_.size()) {
+            bytes_.resize(position_ + anzahl);
+        }
+        std::memcpy(bytes_.data() + position_, daten, groesse);
+        position_ += anzahl;
+    }
 
     QByteArray bytes_;
     qsizetype position_ = 0;
@@ -61,7 +68,14 @@ public:
     qsizetype Rest() const { return bytes_.size() - position_; }
 
 private:
-    const char* Nimm(qsizetype anzahl);
+    const char* Nimm(qsizetype anzahl) {
+        if (anzahl > Rest()) {
+            throw ZuKurz{};
+        }
+        const char* anfang = bytes_.data() + position_;
+        position_ += anzahl;
+        return anfang;
+    }
 
     QByteArrayView bytes_;
     qsizetype position_ = 0;

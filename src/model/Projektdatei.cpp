@@ -120,6 +120,32 @@ Projektdaten Zerlegen(Leser& leser, const QString& pfad) {
     return projekt;
 }
 
+QString NichtZuOeffnen(const QString& pfad) {
+    return MitPlatzhalter(QStringLiteral("Datei %s kann nicht geöffnet werden"), pfad);
+}
+
+// Liest die Datei mit einem Aufruf in einen Puffer ihrer Größe; readAll() wäre bei großen
+// Projekten ein Vielfaches langsamer.
+QByteArray GanzeDatei(QFile& datei) {
+    if (datei.isSequential()) {
+        return datei.readAll();
+    }
+    QByteArray bytes(datei.size(), Qt::Uninitialized);
+    qint64 gelesen = 0;
+    while (gelesen < bytes.size()) {
+        const qint64 stueck = datei.read(bytes.data() + gelesen, bytes.size() - gelesen);
+        if (stueck < 0) {
+            throw Fehler(NichtZuOeffnen(datei.fileName()));
+        }
+        if (stueck == 0) {
+            break;
+        }
+        gelesen += stueck;
+    }
+    bytes.truncate(gelesen);
+    return bytes;
+}
+
 } // namespace
 
 QByteArray ProjektAlsBytes(const Projektdaten& projekt) {
@@ -161,10 +187,10 @@ void ProjektdateiSchreiben(const Projektdaten& projekt, const QString& pfad) {
 
 void ProjektdateiLesen(Projektdaten& projekt, const QString& pfad) {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        throw Fehler(MitPlatzhalter(QStringLiteral("Datei %s kann nicht geöffnet werden"), pfad));
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        throw Fehler(NichtZuOeffnen(pfad));
     }
-    const QByteArray bytes = datei.readAll();
+    const QByteArray bytes = GanzeDatei(datei);
     datei.close();
     Projektdaten gelesen = ProjektAusBytes(bytes, pfad);
     projekt.Dateiversion = gelesen.Dateiversion;
