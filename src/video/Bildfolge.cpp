@@ -1,0 +1,144 @@
+#include "video/Bildfolge.h"
+
+#include "video/FfmsFehler.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+namespace kinovark {
+namespace {
+
+// FFMS2 entscheidet selbst, ob es springt oder weiterdecodiert; ein Decoder-Thread hält die
+// Schritte kurz, weil die Bildverzögerung mehrerer Threads jeden Sprung verlängert.
+constexpr int DecoderThreads = 1;
+
+void FfmsEinrichten() {
+    static std::once_flag einmal;
+    std::call_once(einmal, [] {
+        FFMS_Init(0, 0);
+        FFMS_SetLogLevel(FFMS_LOG_QUIET);
+    });
+}
+
+int32_t Runden(long double wert) {
+    return int32_t(std::nearbyint(wert));
+}
+
+int RechterWinkel(int grad) {
+    return ((grad % 360 + 360) % 360 + 45) / 90 % 4 * 90;
+}
+
+// Container, deren Zeitstempel FFMS2 die Schlüsselbilder sicher zuordnen lassen.
+bool SchluesselbilderVerlaesslich(const QByteArray& pfad) {
+    AVFormatContext* kontext = nullptr;
+    if (avformat_open_input(&kontext, pfad.constData(), nullptr, nullptr) < 0) {
+        return false;
+    }
+    const Eingabedatei datei(kontext);
+    const QByteArray name = datei->iformat->name;
+    return name.contains("mp4") || name.contains("matroska");
+}
+
+} // namespace
+
+Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
+                     std::size_t speicherbudget)
+    : speicher_(speicherbudget) {
+    FfmsEinrichten();
+    index_ = IndexLaden(pfad, fortschritt);
+    FfmsFehler fehler;
+    const int spur = FFMS_GetFirstIndexedTrackOfType(index_.get(), FFMS_TYPE_VIDEO, &fehler);
+    if (spur < 0) {
+        fehler.Werfen();
+    }
+    quelle_.reset(FFMS_CreateVideoSource(QFile::encodeName(pfad).constData(), spur, index_.get(),
+                                         DecoderThreads, FFMS_SEEK_NORMAL, &fehler));
+    if (!quelle_) {
+        fehler.Werfen();
+    }
+    const FFMS_VideoProperties& eigenschaften = *FFMS_GetVideoProperties(quelle_.get());
+    // FFMS2 nennt den Winkel gegen den Uhrzeigersinn, aufgerichtet wird im Uhrzeigersinn.
+    drehung_ = RechterWinkel(360 - eigenschaften.Rotation);
+    vorsichtigSpringen_ = !SchluesselbilderVerlaesslich(QFile::encodeName(pfad));
+    LiesZeiten(eigenschaften);
+    // Das erste Bild gleich decodieren: was sich öffnen lässt, lässt sich auch zeigen.
+    const Rohbild& erstes = Bild(0);
+    bytesJeBild_ = erstes.Bytes();
+    groesse_ =
+        drehung_ % 180 ? QSize(erstes.hoehe, erstes.breite) : QSize(erstes.breite, erstes.hoehe);
+}
+
+void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
+    FFMS_Track* spur = FFMS_GetTrackFromVideo(quelle_.get());
+    const FFMS_TrackTimeBase& basis = *FFMS_GetTimeBase(spur);
+    const long double msJeEinheit = static_cast<long double>(basis.Num) / basis.Den;
+    const int anzahl = eigenschaften.NumFrames;
+    const int64_t erstes = FFMS_GetFrameInfo(spur, 0)->PTS;
+    for (int i = 0; i < anzahl; ++i) {
+        const FFMS_FrameInfo& info = *FFMS_GetFrameInfo(spur, i);
+        zeiten_.push_back(Runden((info.PTS - erstes) * msJeEinheit));
+        schluesselbild_.push_back(info.KeyFrame != 0);
+    }
+    const long double ende = eigenschaften.LastEndTime > eigenschaften.LastTime
+                                 ? eigenschaften.LastEndTime
+                                 : eigenschaften.LastTime;
+    dauer_ = std::max(zeiten_.back(), Runden((ende - eigenschaften.FirstTime) * 1000.0L));
+}
+
+int Bildfolge::BildBei(int32_t ms) const {
+    const auto danach = std::upper_bound(zeiten_.begin(), zeiten_.end(), ms);
+    return std::max(0, int(danach - zeiten_.begin()) - 1);
+}
+
+const Rohbild& Bildfolge::Bild(int nummer) {
+    if (const Rohbild* gespeichert = speicher_.Finde(nummer)) {
+        return *gespeichert;
+    }
+    if (nummer < naechstesBild_) {
+        HoleLaufBis(nummer);
+        return *speicher_.Finde(nummer);
+    }
+    return Decodiere(nummer);
+}
+
+const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
+    FfmsFehler fehler;
+    const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer, &fehler);
+    if (!bild) {
+        fehler.Werfen();
+    }
+    naechstesBild_ = nummer + 1;
+    return *bild;
+}
+
+const Rohbild& Bildfolge::Decodiere(int nummer) {
+    const int schluesselbild = SchluesselbildVor(nummer);
+    const bool sprung = nummer < naechstesBild_ || schluesselbild > naechstesBild_;
+    if (vorsichtigSpringen_ && sprung && schluesselbild > 0) {
+        HoleVonFfms(schluesselbild - 1);
+    }
+    return speicher_.Aufnehmen(nummer, HoleVonFfms(nummer));
+}
+
+void Bildfolge::HoleLaufBis(int nummer) {
+    const int laenge = int(speicher_.Fassung(bytesJeBild_));
+    const int anfang = std::max(SchluesselbildVor(nummer), nummer - laenge + 1);
+    for (int i = anfang; i <= nummer; ++i) {
+        if (!speicher_.Enthaelt(i)) {
+            Decodiere(i);
+        }
+    }
+}
+
+int Bildfolge::SchluesselbildVor(int nummer) const {
+    for (int i = nummer; i > 0; --i) {
+        if (schluesselbild_[i]) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+} // namespace kinovark

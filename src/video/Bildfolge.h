@@ -1,0 +1,62 @@
+#pragma once
+
+#include "video/Bildspeicher.h"
+#include "video/FfmpegBesitz.h"
+#include "video/Videoindex.h"
+
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace kinovark {
+
+// Die Bilder eines geöffneten Videos nach Nummer, in Anzeigereihenfolge, mit ihren Zeiten.
+// Schritte vorwärts decodiert FFMS2 am Stück weiter; ein Schritt rückwärts, der den Speicher
+// verfehlt, holt den ganzen vorangehenden Lauf bis zum Schlüsselbild vorwärts in den Speicher,
+// so dass die folgenden Schritte rückwärts ihn treffen.
+//
+// In AVI- und MPEG-Strömen mit B-Bildern markiert der Index von FFMS2 die Schlüsselbilder um
+// die Zahl der vorangestellten B-Bilder zu früh; ein Sprung auf eines dieser Bilder liefert dann
+// das folgende Schlüsselbild. Dort springt die Bildfolge auf das Bild vor dem markierten
+// Schlüsselbild und decodiert von da an Bild für Bild, was immer das richtige Bild ergibt.
+class Bildfolge {
+public:
+    Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
+              std::size_t speicherbudget);
+
+    int Anzahl() const { return int(zeiten_.size()); }
+    // Zeit des Bildes in ganzen ms ab dem ersten Bild (gerundet).
+    int32_t Bildzeit(int nummer) const { return zeiten_[nummer]; }
+    // Das letzte Bild, dessen Zeit nicht nach `ms` liegt (vor dem ersten Bild: das erste).
+    int BildBei(int32_t ms) const;
+    // Ende des letzten Bildes in ms.
+    int32_t Dauer() const { return dauer_; }
+    // Größe des aufrecht gestellten Bildes.
+    QSize Groesse() const { return groesse_; }
+    // Drehung im Uhrzeigersinn, die das Bild aufrecht stellt: 0, 90, 180 oder 270 Grad.
+    int Drehung() const { return drehung_; }
+    // Das Bild Nummer `nummer`; gültig bis zum nächsten Aufruf. Wirft kinovark::Fehler.
+    const Rohbild& Bild(int nummer);
+
+private:
+    void LiesZeiten(const FFMS_VideoProperties& eigenschaften);
+    const Rohbild& Decodiere(int nummer);
+    const FFMS_Frame& HoleVonFfms(int nummer);
+    void HoleLaufBis(int nummer);
+    int SchluesselbildVor(int nummer) const;
+
+    FfmsIndex index_;
+    FfmsVideoquelle quelle_;
+    std::vector<int32_t> zeiten_;
+    std::vector<char> schluesselbild_;
+    int32_t dauer_ = 0;
+    int drehung_ = 0;
+    bool vorsichtigSpringen_ = false;
+    QSize groesse_;
+    Bildspeicher speicher_;
+    std::size_t bytesJeBild_ = 0;
+    int naechstesBild_ = 0; // das Bild, das FFMS2 ohne Sprung als nächstes decodiert
+};
+
+} // namespace kinovark

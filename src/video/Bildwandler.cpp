@@ -1,0 +1,84 @@
+#include "video/Bildwandler.h"
+
+#include <algorithm>
+
+namespace kinovark {
+namespace {
+
+// Der Block, in dem gedreht wird: Quelle und Ziel bleiben im Prozessorcache.
+constexpr int Kachel = 64;
+
+void Passend(QImage& bild, int breite, int hoehe) {
+    if (bild.width() != breite || bild.height() != hoehe || bild.format() != QImage::Format_RGB32) {
+        bild = QImage(breite, hoehe, QImage::Format_RGB32);
+    }
+}
+
+// Woher das Zielpixel (x, y) kommt, bei einer Quelle der Größe b x h.
+QPoint Herkunft(int x, int y, int b, int h, int drehung) {
+    switch (drehung) {
+    case 90:
+        return {y, h - 1 - x};
+    case 180:
+        return {b - 1 - x, h - 1 - y};
+    default:
+        return {b - 1 - y, x};
+    }
+}
+
+} // namespace
+
+void Drehe(const QImage& quelle, int drehung, QImage& ziel) {
+    const int b = quelle.width(), h = quelle.height();
+    const bool quer = drehung != 180;
+    Passend(ziel, quer ? h : b, quer ? b : h);
+    const auto* von = reinterpret_cast<const QRgb*>(quelle.constBits());
+    const qsizetype vonZeile = quelle.bytesPerLine() / 4;
+    for (int ky = 0; ky < ziel.height(); ky += Kachel) {
+        for (int kx = 0; kx < ziel.width(); kx += Kachel) {
+            for (int y = ky; y < std::min(ky + Kachel, ziel.height()); ++y) {
+                auto* nach = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+                for (int x = kx; x < std::min(kx + Kachel, ziel.width()); ++x) {
+                    const QPoint p = Herkunft(x, y, b, h, drehung);
+                    nach[x] = von[p.y() * vonZeile + p.x()];
+                }
+            }
+        }
+    }
+}
+
+void Bildwandler::Einrichten(const Rohbild& bild) {
+    if (kontext_ && bild.format == format_ && bild.breite == breite_ && bild.hoehe == hoehe_ &&
+        bild.farbraum == farbraum_ && bild.farbbereich == farbbereich_) {
+        return;
+    }
+    kontext_.reset(sws_getContext(bild.breite, bild.hoehe, static_cast<AVPixelFormat>(bild.format),
+                                  bild.breite, bild.hoehe, AV_PIX_FMT_RGB32, SWS_POINT, nullptr,
+                                  nullptr, nullptr));
+    const int vollerBereich = bild.farbbereich == FFMS_CR_JPEG ? 1 : 0;
+    sws_setColorspaceDetails(kontext_.get(), sws_getCoefficients(bild.farbraum), vollerBereich,
+                             sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    format_ = bild.format;
+    breite_ = bild.breite;
+    hoehe_ = bild.hoehe;
+    farbraum_ = bild.farbraum;
+    farbbereich_ = bild.farbbereich;
+}
+
+void Bildwandler::Wandle(const Rohbild& bild, int drehung, QImage& ziel) {
+    Einrichten(bild);
+    QImage& rgb = drehung ? quer_ : ziel;
+    Passend(rgb, bild.breite, bild.hoehe);
+    const uint8_t* ebenen[4];
+    for (int e = 0; e < 4; ++e) {
+        ebenen[e] = bild.ebenen[e].empty() ? nullptr : bild.ebenen[e].data();
+    }
+    uint8_t* nach[4] = {rgb.bits(), nullptr, nullptr, nullptr};
+    const int nachZeile[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
+    sws_scale(kontext_.get(), ebenen, bild.zeilenlaenge.data(), 0, bild.hoehe, nach, nachZeile);
+    if (drehung) {
+        Drehe(quer_, drehung, ziel);
+    }
+}
+
+} // namespace kinovark

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "video/Videoindex.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace kinovark {
+
+class Bildfolge;
+class Bildwandler;
+
+// Bildnummer zur Zeit `ms`: Round(ms × BilderProSekunde / 1000), Hälften zur geraden Zahl.
+int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
+
+// Die Videoquelle des Hauptfensters: öffnet ein Video, steht auf einer Position in ms und gibt
+// das Bild heraus, das dort zu sehen ist, aufrecht und in RGB. Zur Position t gehört das letzte
+// Bild, dessen Zeit in ganzen ms (gerundet, ab dem ersten Bild gezählt) nicht nach t liegt.
+// Alles läuft auf dem Thread der Oberfläche; decodiert wird erst, wenn ein Bild geholt wird,
+// so dass ein gezogener Schieberegler nur die Bilder decodiert, die wirklich gezeigt werden.
+class Videoquelle {
+public:
+    static constexpr std::size_t Speicherbudget = 256u << 20;
+
+    explicit Videoquelle(std::size_t speicherbudget = Speicherbudget);
+    ~Videoquelle();
+    Videoquelle(const Videoquelle&) = delete;
+    Videoquelle& operator=(const Videoquelle&) = delete;
+
+    // Wird während VideoOeffnen gerufen, solange ein neues Video indiziert wird.
+    void IndizierfortschrittSetzen(Indizierfortschritt fortschritt);
+
+    void VideoAktivieren();
+    void VideoDeaktivieren();
+    bool VideoAktiv() const;
+    void VideoStoppen();
+    void VideoLeeren();
+    // Öffnet das Video (und aktiviert die Quelle), pausiert bei 0. Wirft kinovark::Fehler mit
+    // dem Text der Bibliothek und " ($Code)." bei einer Datei, die sich nicht abspielen lässt.
+    void VideoOeffnen(const QString& pfad);
+    int32_t VideoDauerLesen() const;
+    void VideoPositionSetzen(int32_t ms);
+    int32_t VideoPositionLesen() const;
+    void VideoAbspielen();
+    void VideoPausieren();
+    QSize VideoGroesseLesen() const;
+    bool VideoBildHolen(QImage& bild);
+
+    bool VideoSpielt() const { return spielt_; }
+    // Zeit (ganze ms ab dem ersten Bild) und Nummer des Bildes, das an der aktuellen Position
+    // zu sehen ist; -1 ohne geöffnetes Video. Ein Punkt wird bei dieser Bildzeit erfasst.
+    int32_t AngezeigteBildzeit() const;
+    int AngezeigteBildnummer() const;
+
+private:
+    using Uhr = std::chrono::steady_clock;
+
+    void Schliessen();
+
+    std::size_t speicherbudget_;
+    Indizierfortschritt fortschritt_;
+    bool aktiv_ = false;
+    std::unique_ptr<Bildfolge> bilder_;
+    std::unique_ptr<Bildwandler> wandler_;
+    int32_t position_ = 0;
+    bool spielt_ = false;
+    Uhr::time_point spielbeginn_;
+    // Zwei Bildpuffer im Wechsel: der Aufrufer behält eine flache Kopie des einen, in den
+    // anderen wird das nächste Bild gewandelt, ohne neuen Speicher anzufordern.
+    std::array<QImage, 2> puffer_;
+    int gezeigterPuffer_ = 0;
+    int gewandeltesBild_ = -1;
+};
+
+} // namespace kinovark

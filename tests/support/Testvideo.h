@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Schreibt kurze Testvideos über die Encoder von FFmpeg: eine Scheibe auf bekannter Bahn, und
+// in jedes Bild ist seine Nummer als Reihe schwarzer und weißer Blöcke eingezeichnet, die die
+// Tests aus dem decodierten Bild zurücklesen.
+namespace kinovark::testvideo {
+
+enum class Art {
+    Mpeg1Mpg,         // MPEG-1 im Programmstrom, Zeitstempel beginnen nicht bei 0
+    Mpeg4Avi,         // MPEG-4 Part 2 mit B-Bildern in AVI
+    Wmv2Wmv,          // WMV2 in ASF
+    H264Mp4,          // H.264 mit B-Bildern und langem Schlüsselbildabstand
+    Hochkant,         // H.264 quer codiert, mit Drehmatrix um 90° für ein Hochformat
+    Bildrate30,       // 30 Bilder je Sekunde
+    VariableBildrate, // Bilddauern wechseln von Bild zu Bild (ohne B-Bilder: MP4 kennt dann
+                      // die Dauer des letzten Bildes)
+    FullHd,           // 1920 x 1080 H.264, B-Bilder, Schlüsselbild alle 250 Bilder
+};
+
+// Alle kleinen Arten für die Tests (ohne FullHd, das die Messungen brauchen).
+std::vector<Art> KleineArten();
+const char* Name(Art art);
+
+struct Testvideo {
+    QString pfad;
+    QSize groesse;                   // aufrecht, so wie das Bild gezeigt wird
+    std::vector<int32_t> bildzeiten; // ms ab dem ersten Bild, gerundet, je Bildnummer
+    int32_t dauer = 0;               // Ende des letzten Bildes in ms
+};
+
+// Schreibt das Video der Art in den Ordner und beschreibt es.
+Testvideo Schreibe(Art art, const QString& ordner);
+
+// Das aufrechte Bild Nummer `nummer` von `anzahl`, wie es in das Video geschrieben wird.
+QImage Zeichne(int nummer, int anzahl, QSize groesse);
+// Die Mitte der Scheibe im Bild Nummer `nummer`.
+QPointF Scheibenmitte(int nummer, int anzahl, QSize groesse);
+// Liest die eingezeichnete Bildnummer aus einem decodierten, aufrechten Bild.
+int LiesBildnummer(const QImage& bild);
+
+} // namespace kinovark::testvideo

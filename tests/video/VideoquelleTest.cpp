@@ -1,0 +1,137 @@
+#include "video/Videoquelle.h"
+#include "Testvideos.h"
+
+#include <QStandardPaths>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace kinovark;
+using testvideo::Art;
+
+namespace {
+
+// Die Nummer des Bildes, das zur Position t gehört: das letzte, dessen Zeit nicht nach t liegt.
+int ErwartetesBild(const testvideo::Testvideo& video, int32_t t) {
+    const auto danach = std::upper_bound(video.bildzeiten.begin(), video.bildzeiten.end(), t);
+    return std::max(0, int(danach - video.bildzeiten.begin()) - 1);
+}
+
+// Der Schwerpunkt der roten Scheibe.
+QPointF Scheibe(const QImage& bild) {
+    double sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+    }
+    return n ? QPointF(sx / n, sy / n) : QPointF(-1, -1);
+}
+
+class VideoquelleArten : public ::testing::TestWithParam<Art> {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+
+    void SetUp() override {
+        quelle.VideoAktivieren();
+        quelle.VideoOeffnen(video().pfad);
+    }
+    const testvideo::Testvideo& video() const { return Testvideos::Hole(GetParam()); }
+
+    // Setzt die Position und prüft, dass das gezeigte Bild das richtige ist.
+    void PruefePosition(int32_t t) {
+        quelle.VideoPositionSetzen(t);
+        QImage bild;
+        ASSERT_TRUE(quelle.VideoBildHolen(bild)) << "t = " << t;
+        const int erwartet = ErwartetesBild(video(), t);
+        ASSERT_EQ(testvideo::LiesBildnummer(bild), erwartet) << "t = " << t;
+        ASSERT_EQ(quelle.AngezeigteBildnummer(), erwartet);
+        ASSERT_EQ(quelle.AngezeigteBildzeit(), video().bildzeiten[erwartet]);
+    }
+
+    Videoquelle quelle;
+};
+
+TEST_P(VideoquelleArten, DauerGroesseUndErstesBild) {
+    EXPECT_EQ(quelle.VideoDauerLesen(), video().dauer);
+    EXPECT_EQ(quelle.VideoGroesseLesen(), video().groesse);
+    EXPECT_EQ(quelle.VideoPositionLesen(), 0);
+    QImage bild;
+    ASSERT_TRUE(quelle.VideoBildHolen(bild));
+    EXPECT_EQ(bild.size(), video().groesse);
+    EXPECT_EQ(testvideo::LiesBildnummer(bild), 0);
+    EXPECT_EQ(quelle.AngezeigteBildzeit(), 0);
+}
+
+TEST_P(VideoquelleArten, JedesBildZuSeinerZeitUndEineMillisekundeDavor) {
+    const auto& zeiten = video().bildzeiten;
+    for (int i = int(zeiten.size()) - 1; i >= 0; --i) {
+        PruefePosition(zeiten[i]);
+        if (i > 0) {
+            PruefePosition(zeiten[i] - 1);
+        }
+    }
+    PruefePosition(video().dauer);
+    PruefePosition(video().dauer + 500);
+    PruefePosition(-20);
+}
+
+TEST_P(VideoquelleArten, ZufaelligeSpruengeVorUndZurueck) {
+    std::mt19937 zufall(4711);
+    std::uniform_int_distribution<int32_t> zeit(0, video().dauer);
+    for (int i = 0; i < 120; ++i) {
+        PruefePosition(zeit(zufall));
+    }
+}
+
+TEST_P(VideoquelleArten, ScheibeAnIhremOrt) {
+    const int anzahl = int(video().bildzeiten.size());
+    for (int i : {0, anzahl / 3, anzahl - 1}) {
+        quelle.VideoPositionSetzen(video().bildzeiten[i]);
+        QImage bild;
+        ASSERT_TRUE(quelle.VideoBildHolen(bild));
+        const QPointF soll = testvideo::Scheibenmitte(i, anzahl, video().groesse);
+        const QPointF ist = Scheibe(bild);
+        EXPECT_NEAR(ist.x(), soll.x(), 1.5) << "Bild " << i;
+        EXPECT_NEAR(ist.y(), soll.y(), 1.5) << "Bild " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, VideoquelleArten, ::testing::ValuesIn(testvideo::KleineArten()),
+                         [](const auto& info) {
+                             std::string name = testvideo::Name(info.param);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+TEST(ZeitZuBildnummer, RundetHaelftenZurGeradenZahl) {
+    struct Fall {
+        int32_t ms, bilderProSekunde, bild;
+    };
+    for (const Fall& f : {Fall{20, 25, 0}, Fall{60, 25, 2}, Fall{1000, 25, 25}, Fall{0, 25, 0},
+                          Fall{1000, 30, 30}, Fall{50, 30, 2}}) {
+        EXPECT_EQ(ZeitZuBildnummer(f.ms, f.bilderProSekunde), f.bild) << f.ms;
+    }
+}
+
+TEST(VideoquelleOhneQuelle, LiefertNullenUndKeinBild) {
+    Videoquelle quelle;
+    quelle.VideoPositionSetzen(500);
+    EXPECT_FALSE(quelle.VideoAktiv());
+    EXPECT_EQ(quelle.VideoPositionLesen(), 0);
+    EXPECT_EQ(quelle.VideoGroesseLesen(), QSize(0, 0));
+    QImage bild;
+    EXPECT_FALSE(quelle.VideoBildHolen(bild));
+    quelle.VideoAktivieren();
+    EXPECT_TRUE(quelle.VideoAktiv());
+    EXPECT_EQ(quelle.VideoDauerLesen(), 0);
+    EXPECT_FALSE(quelle.VideoBildHolen(bild));
+    EXPECT_TRUE(bild.isNull());
+}
+
+} // namespace
