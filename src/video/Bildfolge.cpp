@@ -1,10 +1,10 @@
 #include "video/Bildfolge.h"
 
+#include "common/Zahlentext.h"
 #include "video/FfmsFehler.h"
 
 #include <QFile>
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
 namespace kinovark {
@@ -20,10 +20,6 @@ void FfmsEinrichten() {
         FFMS_Init(0, 0);
         FFMS_SetLogLevel(FFMS_LOG_QUIET);
     });
-}
-
-int32_t Runden(long double wert) {
-    return int32_t(std::nearbyint(wert));
 }
 
 int RechterWinkel(int grad) {

@@ -4,9 +4,9 @@
 #include "video/Bildwandler.h"
 
 #include "common/Fehler.h"
+#include "common/Zahlentext.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kinovark {
 namespace {
@@ -18,7 +18,7 @@ bool Beschreibbar(const QImage& puffer) {
 } // namespace
 
 int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde) {
-    return int32_t(std::nearbyint(ms * (static_cast<long double>(BilderProSekunde) / 1000.0L)));
+    return Runden(ms * (static_cast<long double>(BilderProSekunde) / 1000.0L));
 }
 
 Videoquelle::Videoquelle(std::size_t speicherbudget) : speicherbudget_(speicherbudget) {}
