@@ -3,6 +3,7 @@
 #include "common/Fehler.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -155,6 +156,9 @@ QChar Dezimaltrenner() {
 }
 
 QString Festkomma(long double wert, int praezision, int dezimalen) {
+    // So passen alle Ziffern in eine 64-Bit-Ganzzahl.
+    praezision = std::clamp(praezision, 1, 10);
+    dezimalen = std::clamp(dezimalen, 0, 9);
     if (!std::isfinite(wert)) {
         return NichtEndlichText(wert);
     }

@@ -16,6 +16,7 @@ QChar Dezimaltrenner();
 
 // Festkommatext mit höchstens `praezision` gültigen und genau `dezimalen` Nachkommastellen;
 // hat der ganzzahlige Teil mehr als `praezision` Stellen, Exponentform ("1,2346E5").
+// Ohne Minus vor einer Null ("0,0000" auch für -0,00001); höchstens P = 10 und D = 9.
 QString Festkomma(long double wert, int praezision, int dezimalen);
 // Die beiden Tabellenformate: kurz (4 gültige Stellen, 3 Nachkommastellen), lang (5/4).
 QString KurzesFormat(long double wert);

@@ -41,6 +41,7 @@ TEST(Festkomma, AnderePraezisionenUndDezimalen) {
     EXPECT_EQ(Festkomma(42.0L, 2, 0), "42");
     EXPECT_EQ(Festkomma(425.0L, 2, 0), "4,3E2");
     EXPECT_EQ(Festkomma(1.0e30L, 3, 1), "1,00E30");
+    EXPECT_EQ(Festkomma(1.5L, 40, 40), "1,500000000"); // begrenzt statt Überlauf
 }
 
 TEST(Festkomma, TrennzeichenDesGebietsschemas) {
