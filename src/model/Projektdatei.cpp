@@ -107,10 +107,14 @@ Projektdaten Zerlegen(Leser& leser, const QString& pfad) {
     Block(leser, projekt.Einstellungen);
     Block(leser, projekt.Video);
     Block(leser, projekt.Diagramm);
-    projekt.Messpunkte.resize(
-        LiesAnzahl(leser, kPunktGroesse, 4, pfad, QStringLiteral("Messpunkte")));
-    for (auto& punkt : projekt.Messpunkte) {
+    const int32_t anzahl = LiesAnzahl(leser, kPunktGroesse, 4, pfad, QStringLiteral("Messpunkte"));
+    // Jeder Punkt wird im Cache gelesen und dann einmal in die Liste geschrieben; bei
+    // 100 000 Punkten ist das merklich schneller als erst alle anzulegen und dann zu füllen.
+    projekt.Messpunkte.reserve(static_cast<size_t>(anzahl));
+    for (int32_t i = 0; i < anzahl; ++i) {
+        TMesspunkt punkt;
         Block(leser, punkt);
+        projekt.Messpunkte.push_back(std::move(punkt));
     }
     projekt.Zusatzdaten.resize(
         LiesAnzahl(leser, kZusatzGroesse, 0, pfad, QStringLiteral("Zusatzblöcke")));
