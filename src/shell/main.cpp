@@ -1,11 +1,40 @@
+#include "shell/Hauptfenster.h"
+#include "shell/Hilfefenster.h"
+#include "shell/Schriftersatz.h"
+#include "shell/UseHTMLHelp.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLocale>
+
+using namespace kinovark;
+
+namespace {
+
+// Ohne eingestellte Sprache (Gebietsschema C oder POSIX) gilt Deutsch, damit Zahlen wie im
+// Unterricht ein Dezimalkomma tragen.
+void GebietsschemaWaehlen() {
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication anwendung(argc, argv);
+    Hilfeanzeige anzeige;
+    TUseHTMLHelp hilfe(anzeige);
+    TUseHTMLHelp::Einsetzen(&hilfe);
     QApplication::setApplicationName(QStringLiteral("Kinovark"));
-    QMainWindow fenster;
-    fenster.setWindowTitle(QStringLiteral("Kinovark"));
+    SchriftartenZuordnen();
+    QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
+    GebietsschemaWaehlen();
+
+    const QStringList argumente = QApplication::arguments();
+    Hauptfenster fenster(argumente.size() > 1 ? argumente.at(1) : QString());
     fenster.showMaximized();
-    return QApplication::exec();
+    const int ergebnis = QApplication::exec();
+
+    HilfeAnfordern(HELP_QUIT, 0);
+    TUseHTMLHelp::Einsetzen(nullptr);
+    return ergebnis;
 }

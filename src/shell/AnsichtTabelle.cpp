@@ -1,0 +1,212 @@
+#include "shell/AnsichtTabelle.h"
+
+#include "model/Projektdaten.h"
+#include "shell/Schaltflaechenbilder.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kinovark {
+
+namespace {
+constexpr int Rand = 10;
+constexpr int TabellenBreite = 737;
+constexpr int Bandhoehe = 56;
+constexpr int Trendhoehe = 355;
+constexpr int Spaltenbreiten[] = {40, 73, 73, 73, 2, 73, 73, 73, 2, 73, 73, 73};
+
+struct Gruppe {
+    const char* titel;
+    int ersteSpalte;
+    int letzteSpalte;
+};
+constexpr Gruppe Gruppen[] = {{"Zeit", 1, 1},
+                              {"Position", 2, 3},
+                              {"Geschwindigkeit", 5, 7},
+                              {"Beschleunigung", 9, 11}};
+
+int SpaltenLinks(int spalte) {
+    int links = 0;
+    for (int i = 0; i < spalte; ++i)
+        links += Spaltenbreiten[i];
+    return links;
+}
+
+// Das weiße Band über der ausführlichen Tabelle: jede Gruppe über ihren Spalten, unterstrichen.
+class Gruppenband : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.fillRect(rect(), Qt::white);
+        QFont schrift(QStringLiteral("Segoe UI"));
+        schrift.setPixelSize(13);
+        maler.setFont(schrift);
+        maler.setPen(Qt::black);
+        for (const Gruppe& gruppe : Gruppen) {
+            const int links = SpaltenLinks(gruppe.ersteSpalte) + 1;
+            const int breite = SpaltenLinks(gruppe.letzteSpalte + 1) - links - 2;
+            const QRect feld(links, 20, breite, 24);
+            maler.drawText(feld, Qt::AlignCenter, QString::fromUtf8(gruppe.titel));
+            maler.drawLine(feld.left() + 4, feld.bottom(), feld.right() - 4, feld.bottom());
+        }
+    }
+};
+
+QLabel* Diagrammflaeche(const char* name) {
+    auto* flaeche = new QLabel;
+    flaeche->setObjectName(QString::fromLatin1(name));
+    flaeche->setAutoFillBackground(true);
+    QPalette weiss = flaeche->palette();
+    weiss.setColor(QPalette::Window, Qt::white);
+    flaeche->setPalette(weiss);
+    flaeche->setFrameShape(QFrame::Box);
+    flaeche->setMinimumSize(100, 100);
+    return flaeche;
+}
+} // namespace
+
+QStringList Achsengroessen() {
+    return {QStringLiteral("t"),  QStringLiteral("x"),  QStringLiteral("y"),
+            QStringLiteral("v"),  QStringLiteral("vx"), QStringLiteral("vy"),
+            QStringLiteral("a"),  QStringLiteral("ax"), QStringLiteral("ay")};
+}
+
+AnsichtTabelle::AnsichtTabelle(Projektdaten& projekt, TMesspunktauswahl& auswahl, QWidget* eltern)
+    : QWidget(eltern), projekt_(projekt), auswahl_(auswahl) {
+    setObjectName(QStringLiteral("PanelMainAusfuehrlicheWertetabelle"));
+    auto* oben = new QHBoxLayout;
+    oben->setSpacing(Rand);
+    oben->addWidget(Diagrammseite(), 1);
+    oben->addWidget(Tabellenseite());
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(Rand, Rand, Rand, Rand);
+    anordnung->addLayout(oben, 1);
+    anordnung->addWidget(Trendbereich());
+    connect(ComboBoxRegressionsart, &QComboBox::activated, this,
+            &AnsichtTabelle::ComboBoxRegressionsartChange);
+}
+
+QWidget* AnsichtTabelle::Diagrammseite() {
+    auto* seite = new QWidget;
+    ComboBoxAbszisse = new QComboBox;
+    ComboBoxOrdinate = new QComboBox;
+    for (QComboBox* wahl : {ComboBoxAbszisse, ComboBoxOrdinate}) {
+        wahl->addItems(Achsengroessen());
+        wahl->setCurrentIndex(-1);
+        wahl->setMinimumWidth(60);
+    }
+    ImageVorschauGraph = Diagrammflaeche("ImageVorschauGraph");
+    SpeedButtonZoomDiagramm = new QToolButton;
+    SpeedButtonZoomDiagramm->setObjectName(QStringLiteral("SpeedButtonZoomDiagramm"));
+    SpeedButtonZoomDiagramm->setAutoRaise(true);
+    SpeedButtonZoomDiagramm->setToolTip(QStringLiteral("Diagramm vergrößern"));
+    SpeedButtonZoomDiagramm->setIcon(Schaltflaechenbild(Bildart::Vergroessern, 24));
+    SpeedButtonZoomDiagramm->setIconSize(QSize(24, 24));
+
+    auto* wahlen = new QGridLayout;
+    wahlen->addWidget(new QLabel(QStringLiteral("Abszisse")), 0, 0);
+    wahlen->addWidget(new QLabel(QStringLiteral("Ordinate")), 0, 1);
+    wahlen->addWidget(ComboBoxAbszisse, 1, 0);
+    wahlen->addWidget(ComboBoxOrdinate, 1, 1);
+    wahlen->addWidget(SpeedButtonZoomDiagramm, 1, 3);
+    wahlen->setColumnStretch(2, 1);
+
+    auto* anordnung = new QVBoxLayout(seite);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addLayout(wahlen);
+    anordnung->addWidget(ImageVorschauGraph, 1);
+    return seite;
+}
+
+QWidget* AnsichtTabelle::Tabellenseite() {
+    auto* seite = new QWidget;
+    seite->setFixedWidth(TabellenBreite);
+    PanelGruppenueberschriften = new Gruppenband;
+    PanelGruppenueberschriften->setFixedHeight(Bandhoehe);
+
+    const int spalten = std::size(Spaltenbreiten);
+    StringGridAusfuehrlicheMesswerte = new QTableWidget(0, spalten);
+    StringGridAusfuehrlicheMesswerte->setObjectName(
+        QStringLiteral("StringGridAusfuehrlicheMesswerte"));
+    StringGridAusfuehrlicheMesswerte->verticalHeader()->hide();
+    StringGridAusfuehrlicheMesswerte->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGridAusfuehrlicheMesswerte->setHorizontalHeaderLabels(
+        {QStringLiteral("Nr."), QStringLiteral("t [in s]"), QStringLiteral("x"),
+         QStringLiteral("y"), QString(), QStringLiteral("v"), QStringLiteral("vx"),
+         QStringLiteral("vy"), QString(), QStringLiteral("a"), QStringLiteral("ax"),
+         QStringLiteral("ay")});
+    for (int spalte = 0; spalte < spalten; ++spalte)
+        StringGridAusfuehrlicheMesswerte->setColumnWidth(spalte, Spaltenbreiten[spalte]);
+
+    auto* anordnung = new QVBoxLayout(seite);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->addWidget(PanelGruppenueberschriften);
+    anordnung->addWidget(StringGridAusfuehrlicheMesswerte, 1);
+    return seite;
+}
+
+QWidget* AnsichtTabelle::Trendbereich() {
+    auto* bereich = new QWidget;
+    bereich->setFixedHeight(Trendhoehe);
+    auto* titel = new QLabel(QStringLiteral("Trendkurve"), bereich);
+    titel->setGeometry(0, 4, 200, 20);
+    ComboBoxRegressionsart = new QComboBox(bereich);
+    ComboBoxRegressionsart->addItems({QStringLiteral("Keine"), QStringLiteral("Linear"),
+                                      QStringLiteral("Quadratisch"), QStringLiteral("Sinus"),
+                                      QStringLiteral("Sinus (gedämpft)")});
+    ComboBoxRegressionsart->setCurrentIndex(-1);
+    ComboBoxRegressionsart->setGeometry(0, 24, 200, 26);
+
+    PanelFunction = new QWidget(bereich);
+    PanelFunction->setObjectName(QStringLiteral("PanelFunction"));
+    PanelFunction->setAutoFillBackground(true);
+    QPalette grau = PanelFunction->palette();
+    grau.setColor(QPalette::Window, QColor(180, 180, 180));
+    grau.setColor(QPalette::WindowText, Qt::white);
+    PanelFunction->setPalette(grau);
+    PanelFunction->setGeometry(0, 56, 770, 55);
+    ImageFunktion = new QLabel(PanelFunction);
+    ImageFunktion->setGeometry(1, 1, 768, 53);
+
+    PanelRegressionsparameter = new QWidget(bereich);
+    PanelRegressionsparameter->setObjectName(QStringLiteral("PanelRegressionsparameter"));
+    PanelRegressionsparameter->setGeometry(0, 114, 546, 241);
+    PanelFunction->hide();
+    PanelRegressionsparameter->hide();
+    return bereich;
+}
+
+void AnsichtTabelle::TrendkurveWaehlen(int32_t trendkurve) {
+    const bool gueltig = trendkurve >= 0 && trendkurve < ComboBoxRegressionsart->count();
+    ComboBoxRegressionsart->setCurrentIndex(gueltig ? trendkurve : 0);
+    ComboBoxRegressionsartChange();
+}
+
+// "Keine" verbirgt Formelstreifen und Parameterfeld, jede Kurve zeigt beide.
+void AnsichtTabelle::ComboBoxRegressionsartChange() {
+    projekt_.Diagramm.Trendkurve = ComboBoxRegressionsart->currentIndex();
+    const bool mitKurve = projekt_.Diagramm.Trendkurve > 0;
+    PanelFunction->setVisible(mitKurve);
+    PanelRegressionsparameter->setVisible(mitKurve);
+    emit TrendkurveGeaendert();
+}
+
+void AnsichtTabelle::Messwertlschen1Click() {
+    MesspunktEntfernen(projekt_, auswahl_.AusgewaehlterMesspunkt);
+    auswahl_.MesspunktHervorgehoben = false;
+    emit MesswertGeloescht();
+}
+
+} // namespace kinovark

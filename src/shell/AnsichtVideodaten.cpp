@@ -1,0 +1,169 @@
+#include "shell/AnsichtVideodaten.h"
+
+#include "model/Projektdaten.h"
+#include "shell/Schaltflaechenbilder.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kinovark {
+
+namespace {
+constexpr int SpaltenBreite = 239;
+constexpr int Rand = 10;
+constexpr int Zeilenhoehe = 35;
+constexpr int NummernBreite = 30;
+
+// Die Kalibrierschaltflächen rasten ein, immer nur eine zugleich, und lassen sich durch einen
+// zweiten Klick wieder lösen.
+void LoesbarExklusiv(const QList<QPushButton*>& knoepfe) {
+    for (QPushButton* knopf : knoepfe)
+        QObject::connect(knopf, &QPushButton::toggled, knopf, [knopf, knoepfe](bool gedrueckt) {
+            if (!gedrueckt)
+                return;
+            for (QPushButton* anderer : knoepfe)
+                if (anderer != knopf)
+                    anderer->setChecked(false);
+        });
+}
+} // namespace
+
+AnsichtVideodaten::AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& auswahl,
+                                     QWidget* eltern)
+    : QWidget(eltern), projekt_(projekt), auswahl_(auswahl) {
+    setObjectName(QStringLiteral("PanelMainVideodaten"));
+    PanelVideoBackground = new VideoHintergrund;
+    PanelZeitleiste = new Zeitleiste;
+
+    auto* rechts = new QVBoxLayout;
+    rechts->setSpacing(0);
+    rechts->addWidget(PanelVideoBackground, 1);
+    rechts->addWidget(PanelZeitleiste);
+
+    auto* anordnung = new QHBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->addWidget(LinkeSpalte());
+    anordnung->addLayout(rechts, 1);
+
+    connect(SpeedButtonMesspunktLoeschen, &QToolButton::clicked, this,
+            &AnsichtVideodaten::MenuItemMesswertLoeschenClick);
+    connect(PanelVideoBackground->CheckBoxAutomatischerFortschritt, &QCheckBox::clicked, this,
+            &AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick);
+    connect(PanelVideoBackground->CheckBoxAlleMesspunkteZeigen, &QCheckBox::clicked, this,
+            &AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick);
+}
+
+QWidget* AnsichtVideodaten::LinkeSpalte() {
+    auto* spalte = new QWidget;
+    spalte->setFixedWidth(SpaltenBreite);
+    SpeedButtonKoordinatenursprungSetzen = Kalibrierschaltflaeche(
+        QStringLiteral("Koordinatenursprung setzen"), QStringLiteral("Koordinatenursprung setzen"));
+    SpeedButtonSkalierungSetzen = Kalibrierschaltflaeche(QStringLiteral("Skalierung festlegen"),
+                                                         QStringLiteral("Skalierung setzen"));
+    SpeedButtonLupenmodus = Kalibrierschaltflaeche(QStringLiteral("Lupe einschalten"),
+                                                   QStringLiteral("Lupe ein-/ausschalten"));
+    LoesbarExklusiv(
+        {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
+
+    StringGridWertetabelle = new QTableWidget(2, 4);
+    StringGridWertetabelle->setObjectName(QStringLiteral("StringGridWertetabelle"));
+    StringGridWertetabelle->horizontalHeader()->hide();
+    StringGridWertetabelle->verticalHeader()->hide();
+    StringGridWertetabelle->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
+    StringGridWertetabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGridWertetabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGridWertetabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    SpeedButtonMesspunktLoeschen = new QToolButton;
+    SpeedButtonMesspunktLoeschen->setObjectName(QStringLiteral("SpeedButtonMesspunktLoeschen"));
+    SpeedButtonMesspunktLoeschen->setAutoRaise(true);
+    SpeedButtonMesspunktLoeschen->setToolTip(QStringLiteral("Messpunkt löschen"));
+    SpeedButtonMesspunktLoeschen->setIcon(Schaltflaechenbild(Bildart::Loeschen, 32));
+    SpeedButtonMesspunktLoeschen->setIconSize(QSize(32, 32));
+    SpeedButtonMesspunktLoeschen->setFixedSize(40, 40);
+
+    auto* anordnung = new QVBoxLayout(spalte);
+    anordnung->setContentsMargins(Rand, Rand, Rand, Rand);
+    anordnung->addWidget(SpeedButtonKoordinatenursprungSetzen);
+    anordnung->addWidget(SpeedButtonSkalierungSetzen);
+    anordnung->addWidget(SpeedButtonLupenmodus);
+    anordnung->addSpacing(Rand);
+    anordnung->addWidget(StringGridWertetabelle, 1);
+    anordnung->addWidget(SpeedButtonMesspunktLoeschen, 0, Qt::AlignRight);
+    return spalte;
+}
+
+QPushButton* AnsichtVideodaten::Kalibrierschaltflaeche(const QString& text,
+                                                       const QString& hinweis) {
+    auto* knopf = new QPushButton(text);
+    knopf->setCheckable(true);
+    knopf->setFlat(true);
+    knopf->setToolTip(hinweis);
+    knopf->setMinimumHeight(30);
+    return knopf;
+}
+
+void AnsichtVideodaten::ErfassungSchalten(bool an) {
+    const QList<QWidget*> erfassung{SpeedButtonKoordinatenursprungSetzen,
+                                    SpeedButtonSkalierungSetzen,
+                                    PanelZeitleiste->SpeedButtonT0Definieren,
+                                    SpeedButtonMesspunktLoeschen,
+                                    SpeedButtonLupenmodus,
+                                    StringGridWertetabelle};
+    for (QWidget* element : erfassung)
+        element->setVisible(an);
+    // Die Pause-Schaltfläche erscheint erst beim Abspielen.
+    for (QToolButton* knopf : PanelVideoBackground->Wiedergabeschaltflaechen())
+        knopf->setVisible(an && knopf != PanelVideoBackground->SpeedButtonPlaying);
+    const Zeitleiste& leiste = *PanelZeitleiste;
+    const QList<QWidget*> zeitelemente{leiste.LabelBildfortschritt, leiste.LabelMinVideoTime,
+                                       leiste.LabelMaxVideoTime,    leiste.LabelCurrentVideoTime,
+                                       leiste.EditSchrittweite,     leiste.TrackBarVideoTime};
+    for (QWidget* element : zeitelemente)
+        element->setEnabled(an);
+}
+
+void AnsichtVideodaten::WertetabelleVorbereiten() {
+    QTableWidget& tabelle = *StringGridWertetabelle;
+    tabelle.clearContents();
+    tabelle.setRowCount(2);
+    const QStringList koepfe = {QString(), QStringLiteral("t"), QStringLiteral("x"),
+                                QStringLiteral("y")};
+    for (int spalte = 0; spalte < koepfe.size(); ++spalte) {
+        auto* kopf = new QTableWidgetItem(koepfe[spalte]);
+        kopf->setTextAlignment(Qt::AlignCenter);
+        kopf->setFlags(Qt::ItemIsEnabled);
+        tabelle.setItem(0, spalte, kopf);
+    }
+    tabelle.setColumnWidth(0, NummernBreite);
+    const int breite = (tabelle.width() - NummernBreite - 30) / 3;
+    for (int spalte = 1; spalte <= 3; ++spalte)
+        tabelle.setColumnWidth(spalte, breite);
+}
+
+void AnsichtVideodaten::MenuItemMesswertLoeschenClick() {
+    MesspunktEntfernen(projekt_, auswahl_.AusgewaehlterMesspunkt);
+    auswahl_.MesspunktHervorgehoben = false;
+    emit MesswertGeloescht();
+}
+
+void AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick(bool an) {
+    projekt_.Einstellungen.AutomatischerFortschritt = an ? 1 : 0;
+}
+
+void AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick(bool an) {
+    projekt_.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0;
+    emit VideobildGeaendert();
+}
+
+} // namespace kinovark

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/Projektdaten.h"
+#include "shell/AnsichtTabelle.h"
+#include "shell/AnsichtVideodaten.h"
+#include "shell/AnsichtZoomedDiagramm.h"
+#include "shell/DialogInfo.h"
+#include "shell/Kopfleiste.h"
+#include "shell/Messpunktauswahl.h"
+#include "shell/Programmmenue.h"
+
+#include <QMainWindow>
+
+namespace kinovark {
+
+// Das Hauptfenster: besitzt das eine Projekt und die gemeinsame Punktauswahl, setzt die
+// Kopfleiste und die drei Ansichten zusammen und schaltet die Befehle nach dem Zustand des
+// Projekts. Die Ansichten tragen ihre Bedienelemente selbst.
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    // ersterParameter: das erste Argument der Befehlszeile (leer: kein Projekt laden).
+    explicit Hauptfenster(const QString& ersterParameter = QString(), QWidget* eltern = nullptr);
+
+    Projektdaten& Projekt() { return projekt_; }
+    TMesspunktauswahl& Auswahl() { return auswahl_; }
+
+    Kopfleiste* PanelWindows;
+    AnsichtVideodaten* PanelMainVideodaten;
+    AnsichtTabelle* PanelMainAusfuehrlicheWertetabelle;
+    AnsichtZoomedDiagramm* PanelMainZoomedDiagramm;
+    Programmmenue* PopupMenuProgramm;
+    // Einträge des unsichtbaren Fenstermenüs, die nur ihr Tastenkürzel tragen.
+    QAction* Messwertlschen2;
+    QAction* KinovarkHilfe;
+    DialogInfo* DialogUeberKinovark;
+
+public slots:
+    void MenueintraegeAusschalten();
+    void MenueintraegeEinschalten();
+    void SpeedButtonVideodatenClick();
+    void SpeedButtonTabelleClick();
+    void SpeedButtonZoomDiagrammClick();
+    void SpeedButtonZoomOutClick();
+    void UpdateSchaltflaechen();
+    void Panel007DblClick();
+    void SpeedButtonMenueClick();
+    void Messwertlschen2Click();
+    void KinovarkHilfeClick();
+    void UeberKinovarkClick();
+    void BeendenClick();
+
+    // Projektbefehle (in Projektbefehle.cpp).
+    void NeuClick();
+    void OeffnenClick();
+    void SpeedButtonVideoLadenClick();
+    // Liefern true, wenn das Projekt geschrieben wurde.
+    bool SpeichernClick();
+    bool SpeichernUnterClick();
+    void TabelleExportierenClick();
+    void Diagrammexportieren1Click();
+    void TabelleDruckenClick();
+    void LoadProject(const QString& pfad);
+
+    // Auffrischungen der Ansichten, die ihre Teile nachtragen (in Projektbefehle.cpp).
+    void UpdateVideoKontrollen();
+    void VideoBildEinpassen();
+    void UpdateDiagramm(bool tabelleNeuZeichnen);
+    void FuelleAusfuehrlicheTabelle();
+
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void BefehleVerbinden();
+    void ZeigeAnsicht(QWidget* ansicht);
+    bool TabellenansichtSichtbar() const;
+
+    Projektdaten projekt_;
+    TMesspunktauswahl auswahl_;
+    QString ersterParameter_;
+    bool gezeigt_ = false;
+};
+
+} // namespace kinovark

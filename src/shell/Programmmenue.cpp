@@ -1,0 +1,37 @@
+#include "shell/Programmmenue.h"
+
+#include "shell/AnderthalbfacheMenuezeilen.h"
+
+namespace kinovark {
+
+Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
+    auto* stil = new AnderthalbfacheMenuezeilen();
+    stil->setParent(this);
+    setStyle(stil);
+
+    NeuesProjekt = addAction(QStringLiteral("Neues Projekt"));
+    NeuesProjekt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    addSeparator();
+    ProjektOeffnen = addAction(QStringLiteral("Projekt öffnen ..."));
+    ProjektOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    VideoLaden = addAction(QStringLiteral("Video laden ..."));
+    addSeparator();
+    ProjektSpeichern = addAction(QStringLiteral("Projekt speichern"));
+    ProjektSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    ProjektSpeichernUnter = addAction(QStringLiteral("Projekt speichern unter ..."));
+    addSeparator();
+    TabelleExportieren = addAction(QStringLiteral("Tabelle exportieren ..."));
+    DiagrammExportieren = addAction(QStringLiteral("Diagramm exportieren ..."));
+    addSeparator();
+    TabelleDrucken = addAction(QStringLiteral("Tabelle drucken ..."));
+    addSeparator();
+    UeberKinovark = addAction(QStringLiteral("Über Kinovark"));
+    Beenden = addAction(QStringLiteral("Beenden"));
+}
+
+QList<QAction*> Programmmenue::Projekteintraege() const {
+    return {ProjektSpeichern, ProjektSpeichernUnter, TabelleExportieren, DiagrammExportieren,
+            TabelleDrucken};
+}
+
+} // namespace kinovark

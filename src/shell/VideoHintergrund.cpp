@@ -1,0 +1,92 @@
+#include "shell/VideoHintergrund.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace kinovark {
+
+namespace {
+constexpr int Knopf = 40;
+constexpr int OptionenLinks = 848;
+constexpr int OptionenOben = 40;
+constexpr int OptionenBreite = 347;
+constexpr int OptionenHoehe = 40;
+
+void Einfaerben(QWidget* feld, const QColor& farbe) {
+    feld->setAutoFillBackground(true);
+    QPalette palette = feld->palette();
+    palette.setColor(QPalette::Window, farbe);
+    feld->setPalette(palette);
+}
+} // namespace
+
+VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("PanelVideoBackground"));
+    Einfaerben(this, Qt::white);
+
+    ImageVideoScreen = new QLabel(this);
+    ImageVideoScreen->setObjectName(QStringLiteral("ImageVideoScreen"));
+    ImageVideoScreen->setGeometry(0, 0, 0, 0);
+    ImageVideoScreen->setCursor(Qt::CrossCursor);
+
+    PanelVideoControls = new QWidget(this);
+    PanelVideoControls->setObjectName(QStringLiteral("PanelVideoControls"));
+    PanelVideoControls->setFixedSize(5 * Knopf, Knopf);
+    SpeedButtonPos1 = Wiedergabeschaltflaeche("SpeedButtonPos1", Bildart::Anfang, 0);
+    SpeedButtonRew = Wiedergabeschaltflaeche("SpeedButtonRew", Bildart::Zurueck, Knopf);
+    SpeedButtonPlay = Wiedergabeschaltflaeche("SpeedButtonPlay", Bildart::Abspielen, 2 * Knopf);
+    SpeedButtonPlaying =
+        Wiedergabeschaltflaeche("SpeedButtonPlaying", Bildart::Pause, 2 * Knopf);
+    SpeedButtonPlaying->hide();
+    SpeedButtonFwd = Wiedergabeschaltflaeche("SpeedButtonFwd", Bildart::Vor, 3 * Knopf);
+    SpeedButtonEnd = Wiedergabeschaltflaeche("SpeedButtonEnd", Bildart::Ende, 4 * Knopf);
+
+    OptionsfeldAnlegen();
+}
+
+QToolButton* VideoHintergrund::Wiedergabeschaltflaeche(const char* name, Bildart bild, int links) {
+    auto* knopf = new QToolButton(PanelVideoControls);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setAutoRaise(true);
+    knopf->setGeometry(links, 0, Knopf, Knopf);
+    knopf->setIcon(Schaltflaechenbild(bild, 32));
+    knopf->setIconSize(QSize(32, 32));
+    return knopf;
+}
+
+void VideoHintergrund::OptionsfeldAnlegen() {
+    PanelOptionen = new QWidget(this);
+    PanelOptionen->setObjectName(QStringLiteral("PanelOptionen"));
+    Einfaerben(PanelOptionen, Qt::yellow);
+    PanelOptionen->setFixedSize(OptionenBreite, OptionenHoehe);
+    CheckBoxAutomatischerFortschritt =
+        new QCheckBox(QStringLiteral("Automatischer Fortschritt"), PanelOptionen);
+    CheckBoxAlleMesspunkteZeigen =
+        new QCheckBox(QStringLiteral("Alle Messpunkte zeigen"), PanelOptionen);
+    CheckBoxAutomatischerFortschritt->setChecked(true);
+    CheckBoxAlleMesspunkteZeigen->setChecked(true);
+    auto* zeile = new QHBoxLayout(PanelOptionen);
+    zeile->setContentsMargins(10, 0, 10, 0);
+    zeile->addWidget(CheckBoxAutomatischerFortschritt);
+    zeile->addWidget(CheckBoxAlleMesspunkteZeigen);
+    PanelOptionen->hide();
+}
+
+QList<QToolButton*> VideoHintergrund::Wiedergabeschaltflaechen() const {
+    return {SpeedButtonPos1, SpeedButtonRew, SpeedButtonPlay,
+            SpeedButtonPlaying, SpeedButtonFwd, SpeedButtonEnd};
+}
+
+// Das Optionsfeld steht bei 848, 40; ist die Fläche dafür zu schmal, rückt es an ihren rechten
+// Rand, damit es sichtbar bleibt.
+void VideoHintergrund::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    PanelVideoControls->move((width() - PanelVideoControls->width()) / 2,
+                             height() - PanelVideoControls->height());
+    PanelOptionen->move(std::max(0, std::min(OptionenLinks, width() - OptionenBreite)),
+                        OptionenOben);
+}
+
+} // namespace kinovark

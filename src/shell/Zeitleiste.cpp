@@ -1,0 +1,70 @@
+#include "shell/Zeitleiste.h"
+
+#include "shell/Schaltflaechenbilder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QToolButton>
+
+namespace kinovark {
+
+namespace {
+constexpr int Rand = 10;
+constexpr int FeldBreite = 120;
+constexpr int SchieberLinks = Rand + FeldBreite + 20;
+constexpr int ZeitBreite = 70;
+constexpr int AktuelleZeitBreite = 81;
+constexpr int AktuelleZeitOben = 46;
+constexpr int T0Groesse = 30;
+
+QLabel* Zeitanzeige(const QString& text, Qt::Alignment ausrichtung, QWidget* eltern) {
+    auto* anzeige = new QLabel(text, eltern);
+    anzeige->setAlignment(ausrichtung | Qt::AlignVCenter);
+    return anzeige;
+}
+} // namespace
+
+Zeitleiste::Zeitleiste(QWidget* eltern) : QWidget(eltern) {
+    setFixedHeight(84);
+
+    LabelBildfortschritt = new QLabel(QStringLiteral("Bildfortschritt (in s)"), this);
+    LabelBildfortschritt->setGeometry(Rand, Rand, FeldBreite + 20, 20);
+    EditSchrittweite = new QLineEdit(QStringLiteral("0,04"), this);
+    EditSchrittweite->setGeometry(Rand, Rand + 22, FeldBreite, 24);
+
+    LabelMinVideoTime = Zeitanzeige(QStringLiteral("0 s"), Qt::AlignRight, this);
+    TrackBarVideoTime = new QSlider(Qt::Horizontal, this);
+    TrackBarVideoTime->setRange(0, 0);
+    TrackBarVideoTime->setPageStep(10);
+    TrackBarVideoTime->setTickPosition(QSlider::NoTicks);
+    LabelMaxVideoTime = Zeitanzeige(QStringLiteral("xxx s"), Qt::AlignLeft, this);
+
+    LabelCurrentVideoTime = Zeitanzeige(QStringLiteral("0 s"), Qt::AlignHCenter, this);
+    QFont gross(QStringLiteral("Segoe UI"));
+    gross.setPixelSize(16);
+    LabelCurrentVideoTime->setFont(gross);
+    LabelCurrentVideoTime->resize(AktuelleZeitBreite, T0Groesse);
+
+    SpeedButtonT0Definieren = new QToolButton(this);
+    SpeedButtonT0Definieren->setAutoRaise(true);
+    SpeedButtonT0Definieren->setToolTip(QStringLiteral("Aktuelle Videozeit als t=0 setzen"));
+    SpeedButtonT0Definieren->setIcon(Schaltflaechenbild(Bildart::NullZeit, 28));
+    SpeedButtonT0Definieren->setIconSize(QSize(28, 28));
+    SpeedButtonT0Definieren->resize(T0Groesse, T0Groesse);
+}
+
+// Die aktuelle Zeit steht mittig im Streifen, die t=0-Schaltfläche 2 px rechts von ihr.
+void Zeitleiste::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    const int schieberRechts = width() - Rand - ZeitBreite;
+    LabelMinVideoTime->setGeometry(SchieberLinks - ZeitBreite, Rand + 4, ZeitBreite - 4, 24);
+    TrackBarVideoTime->setGeometry(SchieberLinks, Rand, std::max(0, schieberRechts - SchieberLinks),
+                                   32);
+    LabelMaxVideoTime->setGeometry(schieberRechts + 4, Rand + 4, ZeitBreite - 4, 24);
+    LabelCurrentVideoTime->move((width() - LabelCurrentVideoTime->width()) / 2, AktuelleZeitOben);
+    SpeedButtonT0Definieren->move(LabelCurrentVideoTime->x() + LabelCurrentVideoTime->width() + 2,
+                                  AktuelleZeitOben);
+}
+
+} // namespace kinovark

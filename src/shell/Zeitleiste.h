@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QSlider;
+class QToolButton;
+
+namespace kinovark {
+
+// Der Streifen unter dem Videobild (84 px): Bildfortschritt, Zeitschieber zwischen den
+// Zeiten seiner Enden, darunter mittig die aktuelle Zeit und daneben die t=0-Schaltfläche.
+class Zeitleiste : public QWidget {
+    Q_OBJECT
+public:
+    explicit Zeitleiste(QWidget* eltern = nullptr);
+
+    QLabel* LabelBildfortschritt;
+    QLineEdit* EditSchrittweite;
+    QLabel* LabelMinVideoTime;
+    QSlider* TrackBarVideoTime;
+    QLabel* LabelMaxVideoTime;
+    QLabel* LabelCurrentVideoTime;
+    QToolButton* SpeedButtonT0Definieren;
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override;
+};
+
+} // namespace kinovark
