@@ -27,10 +27,8 @@ struct Gruppe {
     int ersteSpalte;
     int letzteSpalte;
 };
-constexpr Gruppe Gruppen[] = {{"Zeit", 1, 1},
-                              {"Position", 2, 3},
-                              {"Geschwindigkeit", 5, 7},
-                              {"Beschleunigung", 9, 11}};
+constexpr Gruppe Gruppen[] = {
+    {"Zeit", 1, 1}, {"Position", 2, 3}, {"Geschwindigkeit", 5, 7}, {"Beschleunigung", 9, 11}};
 
 int SpaltenLinks(int spalte) {
     int links = 0;
@@ -76,9 +74,9 @@ QLabel* Diagrammflaeche(const char* name) {
 } // namespace
 
 QStringList Achsengroessen() {
-    return {QStringLiteral("t"),  QStringLiteral("x"),  QStringLiteral("y"),
-            QStringLiteral("v"),  QStringLiteral("vx"), QStringLiteral("vy"),
-            QStringLiteral("a"),  QStringLiteral("ax"), QStringLiteral("ay")};
+    return {QStringLiteral("t"), QStringLiteral("x"),  QStringLiteral("y"),
+            QStringLiteral("v"), QStringLiteral("vx"), QStringLiteral("vy"),
+            QStringLiteral("a"), QStringLiteral("ax"), QStringLiteral("ay")};
 }
 
 AnsichtTabelle::AnsichtTabelle(Projektdaten& projekt, TMesspunktauswahl& auswahl, QWidget* eltern)
@@ -140,6 +138,7 @@ QWidget* AnsichtTabelle::Tabellenseite() {
     StringGridAusfuehrlicheMesswerte->setObjectName(
         QStringLiteral("StringGridAusfuehrlicheMesswerte"));
     StringGridAusfuehrlicheMesswerte->verticalHeader()->hide();
+    StringGridAusfuehrlicheMesswerte->horizontalHeader()->setMinimumSectionSize(0);
     StringGridAusfuehrlicheMesswerte->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridAusfuehrlicheMesswerte->setHorizontalHeaderLabels(
         {QStringLiteral("Nr."), QStringLiteral("t [in s]"), QStringLiteral("x"),

@@ -77,8 +77,10 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
 
     StringGridWertetabelle = new QTableWidget(2, 4);
     StringGridWertetabelle->setObjectName(QStringLiteral("StringGridWertetabelle"));
+    StringGridWertetabelle->setFixedWidth(SpaltenBreite - 2 * Rand);
     StringGridWertetabelle->horizontalHeader()->hide();
     StringGridWertetabelle->verticalHeader()->hide();
+    StringGridWertetabelle->horizontalHeader()->setMinimumSectionSize(0);
     StringGridWertetabelle->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
     StringGridWertetabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridWertetabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -54,6 +54,7 @@ QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
     StringGridWertetabelleZoomed = new QTableWidget(0, std::size(Spaltenbreiten));
     StringGridWertetabelleZoomed->setObjectName(QStringLiteral("StringGridWertetabelleZoomed"));
     StringGridWertetabelleZoomed->verticalHeader()->hide();
+    StringGridWertetabelleZoomed->horizontalHeader()->setMinimumSectionSize(0);
     StringGridWertetabelleZoomed->verticalHeader()->setDefaultSectionSize(20);
     StringGridWertetabelleZoomed->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGridWertetabelleZoomed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

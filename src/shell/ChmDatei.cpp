@@ -24,14 +24,16 @@ QString Zeichenkette(const QByteArray& daten, qsizetype stelle) {
 
 } // namespace
 
-void ChmDatei::Schliessen::operator()(chmFile* datei) const { chm_close(datei); }
+void ChmDatei::Schliessen::operator()(chmFile* datei) const {
+    chm_close(datei);
+}
 
 ChmDatei::ChmDatei(const QString& pfad) : datei_(chm_open(QFile::encodeName(pfad).constData())) {}
 
 bool ChmDatei::Finde(const QString& pfad, chmUnitInfo& objekt) const {
     const QByteArray name = (pfad.startsWith(u'/') ? pfad : u'/' + pfad).toUtf8();
-    return datei_ && chm_resolve_object(datei_.get(), name.constData(), &objekt) ==
-                         CHM_RESOLVE_SUCCESS;
+    return datei_ &&
+           chm_resolve_object(datei_.get(), name.constData(), &objekt) == CHM_RESOLVE_SUCCESS;
 }
 
 std::optional<QByteArray> ChmDatei::Lies(const QString& pfad) const {
@@ -39,9 +41,8 @@ std::optional<QByteArray> ChmDatei::Lies(const QString& pfad) const {
     if (!Finde(pfad, objekt))
         return std::nullopt;
     QByteArray inhalt(static_cast<qsizetype>(objekt.length), Qt::Uninitialized);
-    const LONGINT64 gelesen =
-        chm_retrieve_object(datei_.get(), &objekt,
-                            reinterpret_cast<unsigned char*>(inhalt.data()), 0, objekt.length);
+    const LONGINT64 gelesen = chm_retrieve_object(
+        datei_.get(), &objekt, reinterpret_cast<unsigned char*>(inhalt.data()), 0, objekt.length);
     if (gelesen < 0 || static_cast<LONGUINT64>(gelesen) != objekt.length)
         return std::nullopt;
     return inhalt;

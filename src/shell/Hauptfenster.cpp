@@ -93,8 +93,7 @@ void Hauptfenster::BefehleVerbinden() {
 }
 
 void Hauptfenster::FormCreate() {
-    SetzeHilfedatei(QCoreApplication::applicationDirPath() +
-                    QStringLiteral("/Kinovark-Hilfe.chm"));
+    SetzeHilfedatei(QCoreApplication::applicationDirPath() + QStringLiteral("/Kinovark-Hilfe.chm"));
 }
 
 void Hauptfenster::showEvent(QShowEvent* ereignis) {
@@ -143,15 +142,16 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
         this, QStringLiteral("Soll das Projekt zuerst gespeichert werden?"));
     // Ein Speichern, das nicht gelingt oder abgebrochen wird, lässt das Programm offen, damit
     // die Punkte nicht verloren gehen.
-    const bool beenden =
-        antwort == Antwort::Nein || (antwort == Antwort::Ja && SpeichernClick());
+    const bool beenden = antwort == Antwort::Nein || (antwort == Antwort::Ja && SpeichernClick());
     if (beenden)
         ereignis->accept();
     else
         ereignis->ignore();
 }
 
-void Hauptfenster::BeendenClick() { close(); }
+void Hauptfenster::BeendenClick() {
+    close();
+}
 
 void Hauptfenster::MenueintraegeAusschalten() {
     PanelMainVideodaten->ErfassungSchalten(false);
@@ -250,8 +250,12 @@ void Hauptfenster::Messwertlschen2Click() {
         PanelMainZoomedDiagramm->ZoomedDiagrammMesswertLoeschenClick();
 }
 
-void Hauptfenster::KinovarkHilfeClick() { HilfeAnfordern(HELP_CONTEXT, Hilfekontext); }
+void Hauptfenster::KinovarkHilfeClick() {
+    HilfeAnfordern(HELP_CONTEXT, Hilfekontext);
+}
 
-void Hauptfenster::UeberKinovarkClick() { Rueckfragen::aktuell().Modal(*DialogUeberKinovark); }
+void Hauptfenster::UeberKinovarkClick() {
+    Rueckfragen::aktuell().Modal(*DialogUeberKinovark);
+}
 
 } // namespace kinovark

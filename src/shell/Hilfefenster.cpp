@@ -18,7 +18,9 @@ QString HtmlText(const QByteArray& inhalt) {
 
 } // namespace
 
-ChmBrowser::ChmBrowser(QWidget* eltern) : QTextBrowser(eltern) { setOpenExternalLinks(false); }
+ChmBrowser::ChmBrowser(QWidget* eltern) : QTextBrowser(eltern) {
+    setOpenExternalLinks(false);
+}
 
 void ChmBrowser::Oeffnen(const QString& pfad) {
     if (datei_ && pfad == pfad_)

@@ -29,11 +29,11 @@ void ZeichneAchsen(QPainter& maler) {
     const QPointF ursprung(30, Hoehe - 25);
     maler.drawLine(ursprung, QPointF(Breite - 12, ursprung.y()));
     maler.drawLine(ursprung, QPointF(ursprung.x(), 12));
-    maler.drawPolygon(QPolygonF({QPointF(Breite - 6, ursprung.y()),
-                                 QPointF(Breite - 14, ursprung.y() - 5),
-                                 QPointF(Breite - 14, ursprung.y() + 5)}));
-    maler.drawPolygon(QPolygonF({QPointF(ursprung.x(), 6), QPointF(ursprung.x() - 5, 14),
-                                 QPointF(ursprung.x() + 5, 14)}));
+    maler.drawPolygon(
+        QPolygonF({QPointF(Breite - 6, ursprung.y()), QPointF(Breite - 14, ursprung.y() - 5),
+                   QPointF(Breite - 14, ursprung.y() + 5)}));
+    maler.drawPolygon(QPolygonF(
+        {QPointF(ursprung.x(), 6), QPointF(ursprung.x() - 5, 14), QPointF(ursprung.x() + 5, 14)}));
 }
 
 // Ein schräger Wurf: gleiche Zeitschritte, also gleiche Abstände in x und eine Parabel in y.

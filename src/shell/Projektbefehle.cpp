@@ -10,9 +10,13 @@ void Hauptfenster::OeffnenClick() {}
 
 void Hauptfenster::SpeedButtonVideoLadenClick() {}
 
-bool Hauptfenster::SpeichernClick() { return false; }
+bool Hauptfenster::SpeichernClick() {
+    return false;
+}
 
-bool Hauptfenster::SpeichernUnterClick() { return false; }
+bool Hauptfenster::SpeichernUnterClick() {
+    return false;
+}
 
 void Hauptfenster::TabelleExportierenClick() {}
 

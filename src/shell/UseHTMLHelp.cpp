@@ -31,13 +31,21 @@ bool TUseHTMLHelp::Hilfe(uint16_t anfrage, quintptr daten) {
     return true;
 }
 
-void TUseHTMLHelp::Einsetzen(TUseHTMLHelp* haken) { eingesetzterHaken = haken; }
+void TUseHTMLHelp::Einsetzen(TUseHTMLHelp* haken) {
+    eingesetzterHaken = haken;
+}
 
-TUseHTMLHelp* TUseHTMLHelp::Eingesetzt() { return eingesetzterHaken; }
+TUseHTMLHelp* TUseHTMLHelp::Eingesetzt() {
+    return eingesetzterHaken;
+}
 
-void SetzeHilfedatei(const QString& pfad) { hilfedateiPfad() = pfad; }
+void SetzeHilfedatei(const QString& pfad) {
+    hilfedateiPfad() = pfad;
+}
 
-QString Hilfedatei() { return hilfedateiPfad(); }
+QString Hilfedatei() {
+    return hilfedateiPfad();
+}
 
 bool HilfeAnfordern(uint16_t anfrage, quintptr daten) {
     return eingesetzterHaken && eingesetzterHaken->Hilfe(anfrage, daten);

@@ -37,8 +37,7 @@ VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
     SpeedButtonPos1 = Wiedergabeschaltflaeche("SpeedButtonPos1", Bildart::Anfang, 0);
     SpeedButtonRew = Wiedergabeschaltflaeche("SpeedButtonRew", Bildart::Zurueck, Knopf);
     SpeedButtonPlay = Wiedergabeschaltflaeche("SpeedButtonPlay", Bildart::Abspielen, 2 * Knopf);
-    SpeedButtonPlaying =
-        Wiedergabeschaltflaeche("SpeedButtonPlaying", Bildart::Pause, 2 * Knopf);
+    SpeedButtonPlaying = Wiedergabeschaltflaeche("SpeedButtonPlaying", Bildart::Pause, 2 * Knopf);
     SpeedButtonPlaying->hide();
     SpeedButtonFwd = Wiedergabeschaltflaeche("SpeedButtonFwd", Bildart::Vor, 3 * Knopf);
     SpeedButtonEnd = Wiedergabeschaltflaeche("SpeedButtonEnd", Bildart::Ende, 4 * Knopf);
@@ -75,7 +74,7 @@ void VideoHintergrund::OptionsfeldAnlegen() {
 }
 
 QList<QToolButton*> VideoHintergrund::Wiedergabeschaltflaechen() const {
-    return {SpeedButtonPos1, SpeedButtonRew, SpeedButtonPlay,
+    return {SpeedButtonPos1,    SpeedButtonRew, SpeedButtonPlay,
             SpeedButtonPlaying, SpeedButtonFwd, SpeedButtonEnd};
 }
 

@@ -1,0 +1,226 @@
+#include "FensterFixture.h"
+
+#include "shell/UseHTMLHelp.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace kinovark::test {
+namespace {
+
+QStringList EingeschalteteEintraege(const Programmmenue& menue) {
+    QStringList texte;
+    for (const QAction* eintrag : menue.actions())
+        if (!eintrag->isSeparator() && eintrag->isEnabled())
+            texte << eintrag->text();
+    return texte;
+}
+
+// Die Erfassungselemente, die nur mit geladenem Video erscheinen.
+QList<QWidget*> Erfassungselemente(const AnsichtVideodaten& ansicht) {
+    const VideoHintergrund& bild = *ansicht.PanelVideoBackground;
+    return {ansicht.SpeedButtonKoordinatenursprungSetzen,
+            ansicht.SpeedButtonSkalierungSetzen,
+            ansicht.SpeedButtonLupenmodus,
+            ansicht.StringGridWertetabelle,
+            ansicht.SpeedButtonMesspunktLoeschen,
+            ansicht.PanelZeitleiste->SpeedButtonT0Definieren,
+            bild.SpeedButtonPos1,
+            bild.SpeedButtonRew,
+            bild.SpeedButtonPlay,
+            bild.SpeedButtonFwd,
+            bild.SpeedButtonEnd};
+}
+
+QList<QWidget*> Zeitelemente(const Zeitleiste& leiste) {
+    return {leiste.LabelBildfortschritt,  leiste.LabelMinVideoTime, leiste.LabelMaxVideoTime,
+            leiste.LabelCurrentVideoTime, leiste.EditSchrittweite,  leiste.TrackBarVideoTime};
+}
+
+using HauptfensterStart = FensterTest;
+
+TEST_F(HauptfensterStart, NurDieImmerVerfuegbarenBefehleSindAn) {
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinovark - []"));
+    EXPECT_EQ(EingeschalteteEintraege(*fenster->PopupMenuProgramm),
+              QStringList({"Neues Projekt", "Projekt öffnen ...", "Video laden ...",
+                           "Über Kinovark", "Beenden"}));
+    EXPECT_FALSE(fenster->Messwertlschen2->isEnabled());
+    EXPECT_TRUE(fenster->KinovarkHilfe->isEnabled());
+    for (QWidget* element : Erfassungselemente(*fenster->PanelMainVideodaten))
+        EXPECT_TRUE(element->isHidden()) << element->objectName().toStdString();
+    for (QWidget* element : Zeitelemente(*fenster->PanelMainVideodaten->PanelZeitleiste))
+        EXPECT_FALSE(element->isEnabled());
+}
+
+TEST_F(HauptfensterStart, TabelleLaesstSichOhneProjektNichtDruecken) {
+    QTest::mouseClick(fenster->PanelWindows->SpeedButtonTabelle, Qt::LeftButton);
+    EXPECT_FALSE(fenster->PanelWindows->SpeedButtonTabelle->isChecked());
+    EXPECT_TRUE(fenster->PanelMainVideodaten->isVisible());
+    EXPECT_TRUE(fenster->PanelMainAusfuehrlicheWertetabelle->isHidden());
+}
+
+TEST_F(HauptfensterStart, WertetabelleHatKopfzeileUndLeereZeile) {
+    const QTableWidget& tabelle = *fenster->PanelMainVideodaten->StringGridWertetabelle;
+    ASSERT_EQ(tabelle.rowCount(), 2);
+    EXPECT_EQ(tabelle.item(0, 1)->text(), "t");
+    EXPECT_EQ(tabelle.item(0, 2)->text(), "x");
+    EXPECT_EQ(tabelle.item(0, 3)->text(), "y");
+    EXPECT_EQ(tabelle.item(1, 1), nullptr);
+    EXPECT_EQ(tabelle.columnWidth(0), 30);
+    EXPECT_EQ(tabelle.columnWidth(1), (tabelle.width() - 60) / 3);
+}
+
+TEST_F(HauptfensterStart, LeeresErstesArgumentStartetLeer) {
+    Oeffnen(QStringLiteral(""));
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinovark - []"));
+    EXPECT_TRUE(fenster->Projekt().Messpunkte.empty());
+    EXPECT_TRUE(fenster->Projekt().Projektdatei.isEmpty());
+    EXPECT_FALSE(fenster->PopupMenuProgramm->ProjektSpeichern->isEnabled());
+    EXPECT_TRUE(rueckfragen.meldungen.isEmpty());
+}
+
+TEST_F(HauptfensterStart, ProjektbefehleSchaltenHinUndHer) {
+    AnsichtVideodaten& video = *fenster->PanelMainVideodaten;
+    fenster->MenueintraegeEinschalten();
+    EXPECT_EQ(EingeschalteteEintraege(*fenster->PopupMenuProgramm).size(), 10);
+    EXPECT_TRUE(fenster->Messwertlschen2->isEnabled());
+    EXPECT_TRUE(fenster->PanelWindows->SpeedButtonTabelle->isEnabled());
+    for (QWidget* element : Erfassungselemente(video))
+        EXPECT_FALSE(element->isHidden()) << element->objectName().toStdString();
+    for (QWidget* element : Zeitelemente(*video.PanelZeitleiste))
+        EXPECT_TRUE(element->isEnabled());
+    // Die Pause-Schaltfläche zeigt sich erst beim Abspielen.
+    EXPECT_TRUE(video.PanelVideoBackground->SpeedButtonPlaying->isHidden());
+
+    fenster->MenueintraegeAusschalten();
+    EXPECT_EQ(EingeschalteteEintraege(*fenster->PopupMenuProgramm).size(), 5);
+    EXPECT_FALSE(fenster->PanelWindows->SpeedButtonTabelle->isEnabled());
+    for (QWidget* element : Erfassungselemente(video))
+        EXPECT_TRUE(element->isHidden());
+}
+
+// Entf löscht den ausgewählten Punkt über den Löschbefehl der gerade gezeigten Ansicht.
+struct Loeschfall {
+    const char* name;
+    void (Hauptfenster::*zeigen)();
+    int erwarteteAnsicht; // 0 Video, 1 Tabelle, 2 vergrößertes Diagramm
+};
+
+class EntfTest : public FensterTest, public ::testing::WithParamInterface<Loeschfall> {};
+
+TEST_P(EntfTest, LoeschtGenauDenAusgewaehltenPunktDerGezeigtenAnsicht) {
+    PunkteSetzen(3);
+    fenster->MenueintraegeEinschalten();
+    (fenster.get()->*GetParam().zeigen)();
+    fenster->Auswahl().AusgewaehlterMesspunkt = 1;
+    QSignalSpy video(fenster->PanelMainVideodaten, &AnsichtVideodaten::MesswertGeloescht);
+    QSignalSpy tabelle(fenster->PanelMainAusfuehrlicheWertetabelle,
+                       &AnsichtTabelle::MesswertGeloescht);
+    QSignalSpy gross(fenster->PanelMainZoomedDiagramm, &AnsichtZoomedDiagramm::MesswertGeloescht);
+
+    QTest::keyClick(fenster.get(), Qt::Key_Delete);
+
+    const auto& punkte = fenster->Projekt().Messpunkte;
+    ASSERT_EQ(punkte.size(), 2u);
+    EXPECT_EQ(punkte[0].t, 0);
+    EXPECT_EQ(punkte[1].t, 80);
+    const int erwartet = GetParam().erwarteteAnsicht;
+    EXPECT_EQ(video.count(), erwartet == 0 ? 1 : 0);
+    EXPECT_EQ(tabelle.count(), erwartet == 1 ? 1 : 0);
+    EXPECT_EQ(gross.count(), erwartet == 2 ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ansichten, EntfTest,
+    ::testing::Values(Loeschfall{"Videodaten", &Hauptfenster::SpeedButtonVideodatenClick, 0},
+                      Loeschfall{"Tabelle", &Hauptfenster::SpeedButtonTabelleClick, 1},
+                      Loeschfall{"Vergroessert", &Hauptfenster::SpeedButtonZoomDiagrammClick, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FensterTest, EntfTutOhneProjektNichts) {
+    PunkteSetzen(2);
+    fenster->Auswahl().AusgewaehlterMesspunkt = 0;
+    QTest::keyClick(fenster.get(), Qt::Key_Delete);
+    EXPECT_EQ(fenster->Projekt().Messpunkte.size(), 2u);
+}
+
+// Beenden: mit Punkten wird gefragt; nur Nein und ein gelungenes Speichern beenden.
+struct Beendenfall {
+    const char* name;
+    int punkte;
+    Antwort antwort;
+    bool geschlossen;
+    int fragen;
+};
+
+class BeendenTest : public FensterTest, public ::testing::WithParamInterface<Beendenfall> {};
+
+TEST_P(BeendenTest, FragtNachDemSpeichernNurMitPunkten) {
+    const Beendenfall fall = GetParam();
+    PunkteSetzen(fall.punkte);
+    rueckfragen.antworten = {fall.antwort};
+    fenster->PopupMenuProgramm->Beenden->trigger();
+    EXPECT_EQ(fenster->isVisible(), !fall.geschlossen);
+    EXPECT_EQ(rueckfragen.fragen.size(), fall.fragen);
+    if (fall.fragen > 0) {
+        EXPECT_EQ(rueckfragen.fragen.first(), "Soll das Projekt zuerst gespeichert werden?");
+    }
+    EXPECT_EQ(fenster->Projekt().Messpunkte.size(), size_t(fall.punkte));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Antworten, BeendenTest,
+    ::testing::Values(Beendenfall{"OhnePunkte", 0, Antwort::Abbrechen, true, 0},
+                      Beendenfall{"Nein", 2, Antwort::Nein, true, 1},
+                      Beendenfall{"Abbrechen", 2, Antwort::Abbrechen, false, 1},
+                      // Ohne gelungenes Speichern (hier: kein Dateiname) bleiben die Punkte.
+                      Beendenfall{"JaOhneSpeichern", 2, Antwort::Ja, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FensterTest, SchliessenUeberDieTitelleisteFragtEbenso) {
+    PunkteSetzen(1);
+    rueckfragen.antworten = {Antwort::Abbrechen};
+    EXPECT_FALSE(fenster->close());
+    EXPECT_EQ(rueckfragen.fragen.size(), 1);
+    rueckfragen.antworten = {Antwort::Nein};
+    EXPECT_TRUE(fenster->close());
+}
+
+class MerkendeHilfe : public HtmlHilfe {
+public:
+    void HtmlHelp(const HtmlHilfeAufruf& aufruf) override { aufrufe.push_back(aufruf); }
+    std::vector<HtmlHilfeAufruf> aufrufe;
+};
+
+TEST_F(FensterTest, F1ZeigtHilfekontext1001) {
+    MerkendeHilfe betrachter;
+    TUseHTMLHelp haken(betrachter);
+    TUseHTMLHelp::Einsetzen(&haken);
+    QTest::keyClick(fenster.get(), Qt::Key_F1);
+    TUseHTMLHelp::Einsetzen(nullptr);
+
+    ASSERT_EQ(betrachter.aufrufe.size(), 1u);
+    EXPECT_EQ(betrachter.aufrufe[0].Befehl, HH_HELP_CONTEXT);
+    EXPECT_EQ(betrachter.aufrufe[0].Daten, 1001u);
+    EXPECT_TRUE(betrachter.aufrufe[0].Datei.endsWith("/Kinovark-Hilfe.chm"));
+}
+
+TEST_F(FensterTest, UeberKinovarkZeigtDenInfodialogModal) {
+    fenster->PopupMenuProgramm->UeberKinovark->trigger();
+    EXPECT_EQ(rueckfragen.modaleDialoge, QStringList({"Über Kinovark"}));
+    const DialogInfo& dialog = *fenster->DialogUeberKinovark;
+    EXPECT_EQ(dialog.minimumSize(), QSize(507, 396));
+    EXPECT_EQ(dialog.maximumSize(), QSize(507, 396));
+    EXPECT_EQ(dialog.LabelVersion->text(), "Version 3.0   ");
+    EXPECT_EQ(dialog.ImageProgramm->pixmap().size(), QSize(505, 215));
+}
+
+} // namespace
+} // namespace kinovark::test
