@@ -38,8 +38,8 @@ void LoesbarExklusiv(const QList<QPushButton*>& knoepfe) {
 } // namespace
 
 AnsichtVideodaten::AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& auswahl,
-                                     QWidget* eltern)
-    : QWidget(eltern), projekt_(projekt), auswahl_(auswahl) {
+                                     Videoquelle& video, QWidget* eltern)
+    : QWidget(eltern), projekt_(projekt), video_(video), auswahl_(auswahl) {
     setObjectName(QStringLiteral("PanelMainVideodaten"));
     PanelVideoBackground = new VideoHintergrund;
     PanelZeitleiste = new Zeitleiste;
@@ -167,5 +167,14 @@ void AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick(bool an) {
     projekt_.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0;
     emit VideobildGeaendert();
 }
+
+void AnsichtVideodaten::VideoBildEinpassen() {}
+void AnsichtVideodaten::UpdateVideoKontrollen() {}
+void AnsichtVideodaten::FuelleWertetabelle() {}
+void AnsichtVideodaten::ZeitreglerEinrichten(int32_t, int32_t) {}
+void AnsichtVideodaten::SchrittweiteAnzeigen() {}
+void AnsichtVideodaten::BildLeeren() {}
+void AnsichtVideodaten::WiedergabeknoepfeZuruecksetzen() {}
+void AnsichtVideodaten::GefuehrteKalibrierungBeginnen() {}
 
 } // namespace kinovark

@@ -13,6 +13,7 @@ class QToolButton;
 namespace kinovark {
 
 struct Projektdaten;
+class Videoquelle;
 
 // Die Ansicht "Videodaten": links die Kalibrierschaltflächen, die Wertetabelle und die
 // Löschschaltfläche; rechts die Bildfläche mit den Wiedergabeschaltflächen und darunter die
@@ -20,7 +21,8 @@ struct Projektdaten;
 class AnsichtVideodaten : public QWidget {
     Q_OBJECT
 public:
-    AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& auswahl, QWidget* eltern = nullptr);
+    AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& auswahl, Videoquelle& video,
+                      QWidget* eltern = nullptr);
 
     QPushButton* SpeedButtonKoordinatenursprungSetzen;
     QPushButton* SpeedButtonSkalierungSetzen;
@@ -34,6 +36,22 @@ public:
     void ErfassungSchalten(bool an);
     // Kopfzeile "t", "x", "y", eine leere Zeile und die Spaltenbreiten der Wertetabelle.
     void WertetabelleVorbereiten();
+
+    // Für die Projektbefehle: Bild, Zeitregler, Schrittweite und Kalibrierung nach dem
+    // Öffnen eines Videos oder Projekts.
+    void VideoBildEinpassen();
+    void UpdateVideoKontrollen();
+    void FuelleWertetabelle();
+    // Regler von 0 bis `dauer`, Stellung 0, Zeilenschritt in ms, Teilung dauer / 8.
+    void ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt);
+    // Das Feld "Bildfortschritt (in s)" zeigt die Schrittweite des Projekts ("0,04").
+    void SchrittweiteAnzeigen();
+    // Das Videobild bekommt Breite und Höhe 0 (kein Video).
+    void BildLeeren();
+    // Abspielen sichtbar, Pause verborgen.
+    void WiedergabeknoepfeZuruecksetzen();
+    // Klickmodus SkalierungSchritt1 und der erste Dialog der geführten Kalibrierung, modal.
+    void GefuehrteKalibrierungBeginnen();
 
 public slots:
     void MenuItemMesswertLoeschenClick();
@@ -49,6 +67,7 @@ private:
     QPushButton* Kalibrierschaltflaeche(const QString& text, const QString& hinweis);
 
     Projektdaten& projekt_;
+    Videoquelle& video_;
     TMesspunktauswahl& auswahl_;
 };
 

@@ -22,7 +22,7 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     resize(992, 687);
 
     PanelWindows = new Kopfleiste;
-    PanelMainVideodaten = new AnsichtVideodaten(projekt_, auswahl_);
+    PanelMainVideodaten = new AnsichtVideodaten(projekt_, auswahl_, video_);
     PanelMainAusfuehrlicheWertetabelle = new AnsichtTabelle(projekt_, auswahl_);
     PanelMainZoomedDiagramm = new AnsichtZoomedDiagramm(projekt_, auswahl_);
     PanelMainAusfuehrlicheWertetabelle->hide();
@@ -256,6 +256,14 @@ void Hauptfenster::KinovarkHilfeClick() {
 
 void Hauptfenster::UeberKinovarkClick() {
     Rueckfragen::aktuell().Modal(*DialogUeberKinovark);
+}
+
+void Hauptfenster::UpdateVideoKontrollen() {
+    PanelMainVideodaten->UpdateVideoKontrollen();
+}
+
+void Hauptfenster::VideoBildEinpassen() {
+    PanelMainVideodaten->VideoBildEinpassen();
 }
 
 } // namespace kinovark

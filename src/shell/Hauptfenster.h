@@ -8,6 +8,7 @@
 #include "shell/Kopfleiste.h"
 #include "shell/Messpunktauswahl.h"
 #include "shell/Programmmenue.h"
+#include "video/Videoquelle.h"
 
 #include <QMainWindow>
 
@@ -24,6 +25,7 @@ public:
 
     Projektdaten& Projekt() { return projekt_; }
     TMesspunktauswahl& Auswahl() { return auswahl_; }
+    Videoquelle& Video() { return video_; }
 
     Kopfleiste* PanelWindows;
     AnsichtVideodaten* PanelMainVideodaten;
@@ -82,6 +84,7 @@ private:
     bool TabellenansichtSichtbar() const;
 
     Projektdaten projekt_;
+    Videoquelle video_;
     TMesspunktauswahl auswahl_;
     QString ersterParameter_;
     bool gezeigt_ = false;

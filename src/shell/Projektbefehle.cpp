@@ -26,10 +26,6 @@ void Hauptfenster::TabelleDruckenClick() {}
 
 void Hauptfenster::LoadProject(const QString&) {}
 
-void Hauptfenster::UpdateVideoKontrollen() {}
-
-void Hauptfenster::VideoBildEinpassen() {}
-
 void Hauptfenster::UpdateDiagramm(bool) {}
 
 void Hauptfenster::FuelleAusfuehrlicheTabelle() {}
