@@ -33,9 +33,7 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
     anordnung->addWidget(PanelWindows);
-    for (QWidget* ansicht : {static_cast<QWidget*>(PanelMainVideodaten),
-                             static_cast<QWidget*>(PanelMainAusfuehrlicheWertetabelle),
-                             static_cast<QWidget*>(PanelMainZoomedDiagramm)})
+    for (QWidget* ansicht : Ansichten())
         anordnung->addWidget(ansicht, 1);
     setCentralWidget(flaeche);
 
@@ -169,11 +167,17 @@ void Hauptfenster::MenueintraegeEinschalten() {
     PanelWindows->SpeedButtonTabelle->setEnabled(true);
 }
 
+// Erst verbergen, dann zeigen: stünden zwei Ansichten kurz übereinander, wüchse das Fenster
+// auf die Summe ihrer Mindesthöhen.
 void Hauptfenster::ZeigeAnsicht(QWidget* ansicht) {
-    for (QWidget* jede : {static_cast<QWidget*>(PanelMainVideodaten),
-                          static_cast<QWidget*>(PanelMainAusfuehrlicheWertetabelle),
-                          static_cast<QWidget*>(PanelMainZoomedDiagramm)})
-        jede->setVisible(jede == ansicht);
+    for (QWidget* andere : Ansichten())
+        if (andere != ansicht)
+            andere->hide();
+    ansicht->show();
+}
+
+QList<QWidget*> Hauptfenster::Ansichten() const {
+    return {PanelMainVideodaten, PanelMainAusfuehrlicheWertetabelle, PanelMainZoomedDiagramm};
 }
 
 bool Hauptfenster::TabellenansichtSichtbar() const {

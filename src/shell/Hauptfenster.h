@@ -81,6 +81,7 @@ private:
     void FormResize();
     void BefehleVerbinden();
     void ZeigeAnsicht(QWidget* ansicht);
+    QList<QWidget*> Ansichten() const;
     bool TabellenansichtSichtbar() const;
 
     Projektdaten projekt_;

@@ -42,7 +42,7 @@ void ZeichneWurf(QPainter& maler) {
     QPainterPath bahn;
     for (int i = 0; i < punkte; ++i) {
         const double s = static_cast<double>(i) / (punkte - 1);
-        const QPointF p(225 + 255 * s, Hoehe - 30 - 600 * s * (1 - s) * 0.75);
+        const QPointF p(250 + 235 * s, Hoehe - 30 - 600 * s * (1 - s) * 0.75);
         if (i == 0)
             bahn.moveTo(p);
         else

@@ -88,6 +88,19 @@ TEST_F(Ansichten, VergroessertesDiagrammVerbirgtDieKopfleiste) {
     EXPECT_TRUE(fenster->PanelMainZoomedDiagramm->isHidden());
 }
 
+TEST_F(Ansichten, AnsichtswechselLaesstDieFenstergroesseStehen) {
+    fenster->resize(992, 687);
+    fenster->MenueintraegeEinschalten();
+    for (int runde = 0; runde < 2; ++runde) {
+        fenster->SpeedButtonTabelleClick();
+        fenster->SpeedButtonZoomDiagrammClick();
+        fenster->SpeedButtonZoomOutClick();
+        fenster->SpeedButtonVideodatenClick();
+        QApplication::processEvents();
+        EXPECT_EQ(fenster->size(), QSize(992, 687));
+    }
+}
+
 TEST_F(Ansichten, UpdateSchaltflaechenUebertraegtDieAchsen) {
     fenster->Projekt().Diagramm.Abszisse = 4;
     fenster->Projekt().Diagramm.Ordinate = 8;

@@ -113,6 +113,10 @@ struct Loeschfall {
     int erwarteteAnsicht; // 0 Video, 1 Tabelle, 2 vergrößertes Diagramm
 };
 
+void PrintTo(const Loeschfall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
+
 class EntfTest : public FensterTest, public ::testing::WithParamInterface<Loeschfall> {};
 
 TEST_P(EntfTest, LoeschtGenauDenAusgewaehltenPunktDerGezeigtenAnsicht) {
@@ -159,6 +163,10 @@ struct Beendenfall {
     bool geschlossen;
     int fragen;
 };
+
+void PrintTo(const Beendenfall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class BeendenTest : public FensterTest, public ::testing::WithParamInterface<Beendenfall> {};
 
