@@ -1,17 +1,20 @@
 #include "shell/AnsichtVideodaten.h"
 
+#include "capture/DialogBezugslaengeSetzen2.h"
+#include "capture/KalibrierdialogRahmen.h"
+#include "capture/Kalibrierung.h"
 #include "model/Projektdaten.h"
 #include "shell/Schaltflaechenbilder.h"
+#include "tables/Wertetabelle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,8 +23,7 @@ namespace kinovark {
 namespace {
 constexpr int SpaltenBreite = 239;
 constexpr int Rand = 10;
-constexpr int Zeilenhoehe = 35;
-constexpr int NummernBreite = 30;
+constexpr int Auffrischtakt = 10;
 
 // Die Kalibrierschaltflächen rasten ein, immer nur eine zugleich, und lassen sich durch einen
 // zweiten Klick wieder lösen.
@@ -55,13 +57,22 @@ AnsichtVideodaten::AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& a
     anordnung->addWidget(LinkeSpalte());
     anordnung->addLayout(rechts, 1);
 
-    connect(SpeedButtonMesspunktLoeschen, &QToolButton::clicked, this,
-            &AnsichtVideodaten::MenuItemMesswertLoeschenClick);
-    connect(PanelVideoBackground->CheckBoxAutomatischerFortschritt, &QCheckBox::clicked, this,
-            &AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick);
-    connect(PanelVideoBackground->CheckBoxAlleMesspunkteZeigen, &QCheckBox::clicked, this,
-            &AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick);
+    DialogBezugslaengeSetzen1 = new TDialogBezugslaengeSetzen1(this);
+    DialogBezugslaengeSetzen2 = new TDialogBezugslaengeSetzen2(
+        [this](const QString& laenge, int einheit) {
+            BezugslaengeUebernehmen(projekt_, laenge, einheit);
+        },
+        this);
+    DialogKoordinatenursprungSetzen = new TDialogKoordinatenursprungSetzen(this);
+
+    TimerVideoKontrollen = new QTimer(this);
+    TimerVideoKontrollen->setInterval(Auffrischtakt);
+    WiedergabeVerbinden();
+    ErfassungVerbinden();
+    TimerVideoKontrollen->start();
 }
+
+AnsichtVideodaten::~AnsichtVideodaten() = default;
 
 QWidget* AnsichtVideodaten::LinkeSpalte() {
     auto* spalte = new QWidget;
@@ -75,16 +86,9 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     LoesbarExklusiv(
         {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
 
-    StringGridWertetabelle = new QTableWidget(2, 4);
+    StringGridWertetabelle = new Wertetabelle;
     StringGridWertetabelle->setObjectName(QStringLiteral("StringGridWertetabelle"));
     StringGridWertetabelle->setFixedWidth(SpaltenBreite - 2 * Rand);
-    StringGridWertetabelle->horizontalHeader()->hide();
-    StringGridWertetabelle->verticalHeader()->hide();
-    StringGridWertetabelle->horizontalHeader()->setMinimumSectionSize(0);
-    StringGridWertetabelle->verticalHeader()->setDefaultSectionSize(Zeilenhoehe);
-    StringGridWertetabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridWertetabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGridWertetabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     SpeedButtonMesspunktLoeschen = new QToolButton;
     SpeedButtonMesspunktLoeschen->setObjectName(QStringLiteral("SpeedButtonMesspunktLoeschen"));
@@ -136,27 +140,12 @@ void AnsichtVideodaten::ErfassungSchalten(bool an) {
 }
 
 void AnsichtVideodaten::WertetabelleVorbereiten() {
-    QTableWidget& tabelle = *StringGridWertetabelle;
-    tabelle.clearContents();
-    tabelle.setRowCount(2);
-    const QStringList koepfe = {QString(), QStringLiteral("t"), QStringLiteral("x"),
-                                QStringLiteral("y")};
-    for (int spalte = 0; spalte < koepfe.size(); ++spalte) {
-        auto* kopf = new QTableWidgetItem(koepfe[spalte]);
-        kopf->setTextAlignment(Qt::AlignCenter);
-        kopf->setFlags(Qt::ItemIsEnabled);
-        tabelle.setItem(0, spalte, kopf);
-    }
-    tabelle.setColumnWidth(0, NummernBreite);
-    const int breite = (tabelle.width() - NummernBreite - 30) / 3;
-    for (int spalte = 1; spalte <= 3; ++spalte)
-        tabelle.setColumnWidth(spalte, breite);
+    StringGridWertetabelle->Vorbereiten();
+    StringGridWertetabelle->SpaltenbreitenSetzen();
 }
 
-void AnsichtVideodaten::MenuItemMesswertLoeschenClick() {
-    MesspunktEntfernen(projekt_, auswahl_.AusgewaehlterMesspunkt);
-    auswahl_.MesspunktHervorgehoben = false;
-    emit MesswertGeloescht();
+void AnsichtVideodaten::FuelleWertetabelle() {
+    kinovark::FuelleWertetabelle(*StringGridWertetabelle, projekt_);
 }
 
 void AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick(bool an) {
@@ -165,16 +154,7 @@ void AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick(bool an) {
 
 void AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick(bool an) {
     projekt_.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0;
-    emit VideobildGeaendert();
+    UpdateVideoKontrollen();
 }
-
-void AnsichtVideodaten::VideoBildEinpassen() {}
-void AnsichtVideodaten::UpdateVideoKontrollen() {}
-void AnsichtVideodaten::FuelleWertetabelle() {}
-void AnsichtVideodaten::ZeitreglerEinrichten(int32_t, int32_t) {}
-void AnsichtVideodaten::SchrittweiteAnzeigen() {}
-void AnsichtVideodaten::BildLeeren() {}
-void AnsichtVideodaten::WiedergabeknoepfeZuruecksetzen() {}
-void AnsichtVideodaten::GefuehrteKalibrierungBeginnen() {}
 
 } // namespace kinovark

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -82,8 +83,12 @@ void Hauptfenster::BefehleVerbinden() {
 
     connect(PanelMainVideodaten->SpeedButtonMesspunktLoeschen, &QToolButton::clicked,
             PanelMainAusfuehrlicheWertetabelle, &AnsichtTabelle::Messwertlschen1Click);
-    connect(PanelMainVideodaten, &AnsichtVideodaten::VideobildGeaendert, this,
-            &Hauptfenster::UpdateVideoKontrollen);
+    connect(PanelMainVideodaten, &AnsichtVideodaten::MesswertGeloescht, this,
+            &Hauptfenster::NachDemLoeschen);
+    connect(PanelMainAusfuehrlicheWertetabelle, &AnsichtTabelle::MesswertGeloescht, this,
+            &Hauptfenster::NachDemLoeschen);
+    connect(PanelMainZoomedDiagramm, &AnsichtZoomedDiagramm::MesswertGeloescht, this,
+            &Hauptfenster::NachDemLoeschen);
     connect(PanelMainAusfuehrlicheWertetabelle->SpeedButtonZoomDiagramm, &QToolButton::clicked,
             this, &Hauptfenster::SpeedButtonZoomDiagrammClick);
     connect(PanelMainZoomedDiagramm->SpeedButtonZoomOut, &QToolButton::clicked, this,
@@ -133,6 +138,7 @@ void Hauptfenster::FormResize() {
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     if (projekt_.Messpunkte.empty()) {
+        VideoSchliessen();
         ereignis->accept();
         return;
     }
@@ -141,10 +147,25 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     // Ein Speichern, das nicht gelingt oder abgebrochen wird, lässt das Programm offen, damit
     // die Punkte nicht verloren gehen.
     const bool beenden = antwort == Antwort::Nein || (antwort == Antwort::Ja && SpeichernClick());
-    if (beenden)
-        ereignis->accept();
-    else
+    if (!beenden) {
         ereignis->ignore();
+        return;
+    }
+    VideoSchliessen();
+    ereignis->accept();
+}
+
+// Jedes "Messwert löschen" frischt danach alle Tabellen, das Diagramm und das Videobild auf.
+void Hauptfenster::NachDemLoeschen() {
+    FuelleAusfuehrlicheTabelle();
+    UpdateDiagramm(true);
+    PanelMainVideodaten->NachDemLoeschen();
+}
+
+void Hauptfenster::VideoSchliessen() {
+    PanelMainVideodaten->TimerVideoKontrollen->stop();
+    video_.VideoLeeren();
+    video_.VideoDeaktivieren();
 }
 
 void Hauptfenster::BeendenClick() {

@@ -51,6 +51,7 @@ public slots:
     void KinovarkHilfeClick();
     void UeberKinovarkClick();
     void BeendenClick();
+    void NachDemLoeschen();
 
     // Projektbefehle (in Projektbefehle.cpp).
     void NeuClick();
@@ -79,6 +80,7 @@ private:
     void FormCreate();
     void FormShow();
     void FormResize();
+    void VideoSchliessen();
     void BefehleVerbinden();
     void ZeigeAnsicht(QWidget* ansicht);
     QList<QWidget*> Ansichten() const;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace kinovark {
@@ -26,10 +27,8 @@ VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("PanelVideoBackground"));
     Einfaerben(this, Qt::white);
 
-    ImageVideoScreen = new QLabel(this);
-    ImageVideoScreen->setObjectName(QStringLiteral("ImageVideoScreen"));
+    ImageVideoScreen = new VideoBild(this);
     ImageVideoScreen->setGeometry(0, 0, 0, 0);
-    ImageVideoScreen->setCursor(Qt::CrossCursor);
 
     PanelVideoControls = new QWidget(this);
     PanelVideoControls->setObjectName(QStringLiteral("PanelVideoControls"));
@@ -43,6 +42,8 @@ VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
     SpeedButtonEnd = Wiedergabeschaltflaeche("SpeedButtonEnd", Bildart::Ende, 4 * Knopf);
 
     OptionsfeldAnlegen();
+    // Die Lupe liegt über dem Bild und den Schaltflächen.
+    ImageLupe = new LupenBild(ImageVideoScreen, this);
 }
 
 QToolButton* VideoHintergrund::Wiedergabeschaltflaeche(const char* name, Bildart bild, int links) {
@@ -86,6 +87,11 @@ void VideoHintergrund::resizeEvent(QResizeEvent* ereignis) {
                              height() - PanelVideoControls->height());
     PanelOptionen->move(std::max(0, std::min(OptionenLinks, width() - OptionenBreite)),
                         OptionenOben);
+}
+
+void VideoHintergrund::mousePressEvent(QMouseEvent* ereignis) {
+    QWidget::mousePressEvent(ereignis);
+    emit Geklickt();
 }
 
 } // namespace kinovark

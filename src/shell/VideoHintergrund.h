@@ -1,6 +1,8 @@
 #pragma once
 
+#include "capture/LupenBild.h"
 #include "shell/Schaltflaechenbilder.h"
+#include "video/VideoBild.h"
 
 #include <QWidget>
 
@@ -18,7 +20,8 @@ class VideoHintergrund : public QWidget {
 public:
     explicit VideoHintergrund(QWidget* eltern = nullptr);
 
-    QLabel* ImageVideoScreen;
+    VideoBild* ImageVideoScreen;
+    LupenBild* ImageLupe;
     QWidget* PanelVideoControls;
     QToolButton* SpeedButtonPos1;
     QToolButton* SpeedButtonRew;
@@ -33,8 +36,13 @@ public:
     // Die sechs Wiedergabeschaltflächen, von links nach rechts (Pause an der Stelle von Play).
     QList<QToolButton*> Wiedergabeschaltflaechen() const;
 
+signals:
+    // Ein Klick auf die weiße Fläche neben dem Videobild.
+    void Geklickt();
+
 protected:
     void resizeEvent(QResizeEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
 
 private:
     QToolButton* Wiedergabeschaltflaeche(const char* name, Bildart bild, int links);

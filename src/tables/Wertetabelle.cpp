@@ -106,6 +106,7 @@ Wertetabelle::Wertetabelle(QWidget* eltern) : QTableWidget(1, 4, eltern) {
     setHorizontalHeader(new Kopfzeile(this));
     horizontalHeader()->setFixedHeight(Zeilenhoehe);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(Zeilenhoehe);

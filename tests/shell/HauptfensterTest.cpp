@@ -1,6 +1,7 @@
 #include "FensterFixture.h"
 
 #include "shell/UseHTMLHelp.h"
+#include "tables/Wertetabelle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -66,12 +67,13 @@ TEST_F(HauptfensterStart, TabelleLaesstSichOhneProjektNichtDruecken) {
 }
 
 TEST_F(HauptfensterStart, WertetabelleHatKopfzeileUndLeereZeile) {
-    const QTableWidget& tabelle = *fenster->PanelMainVideodaten->StringGridWertetabelle;
-    ASSERT_EQ(tabelle.rowCount(), 2);
-    EXPECT_EQ(tabelle.item(0, 1)->text(), "t");
-    EXPECT_EQ(tabelle.item(0, 2)->text(), "x");
-    EXPECT_EQ(tabelle.item(0, 3)->text(), "y");
-    EXPECT_EQ(tabelle.item(1, 1), nullptr);
+    const Wertetabelle& tabelle = *fenster->PanelMainVideodaten->StringGridWertetabelle;
+    // Die Kopfzeile ist die Überschrift des Gitters, darunter eine leere Zeile.
+    ASSERT_EQ(tabelle.rowCount(), 1);
+    for (int spalte = 1; spalte <= 3; ++spalte)
+        EXPECT_EQ(tabelle.model()->headerData(spalte, Qt::Horizontal).toString(),
+                  QStringList({"t", "x", "y"})[spalte - 1]);
+    EXPECT_EQ(tabelle.item(0, 1)->text(), "");
     EXPECT_EQ(tabelle.columnWidth(0), 30);
     EXPECT_EQ(tabelle.columnWidth(1), (tabelle.width() - 60) / 3);
 }

@@ -1,0 +1,205 @@
+// Wiedergabe, Zeitregler, Schrittweite und die Auffrischung des Videobildes.
+#include "common/Fehleranzeige.h"
+#include "common/Tastaturabfrage.h"
+#include "common/Zahlentext.h"
+#include "model/Projektdaten.h"
+#include "shell/AnsichtVideodaten.h"
+#include "video/VideoBildEinpassen.h"
+#include "video/Videobildkomposition.h"
+#include "video/Videoquelle.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+
+namespace kinovark {
+
+void AnsichtVideodaten::WiedergabeVerbinden() {
+    const VideoHintergrund& flaeche = *PanelVideoBackground;
+    connect(flaeche.SpeedButtonPlay, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ImageButtonPlayClick);
+    connect(flaeche.SpeedButtonPlaying, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ImageButtonPlayingClick);
+    connect(flaeche.SpeedButtonPos1, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ImageButtonPos1Click);
+    connect(flaeche.SpeedButtonRew, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ImageButtonRewClick);
+    connect(flaeche.SpeedButtonFwd, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ImageButtonFwdClick);
+    connect(flaeche.SpeedButtonEnd, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ImageButtonEndClick);
+    const Zeitleiste& leiste = *PanelZeitleiste;
+    leiste.TrackBarVideoTime->setPageStep(10);
+    connect(leiste.TrackBarVideoTime, &QSlider::valueChanged, this,
+            &AnsichtVideodaten::TrackBarVideoTimeChange);
+    connect(leiste.EditSchrittweite, &QLineEdit::textChanged, this,
+            &AnsichtVideodaten::EditSchrittweiteChange);
+    new FloatTastenfilter(leiste.EditSchrittweite, [this] { EditSchrittweiteEnter(); });
+    connect(TimerVideoKontrollen, &QTimer::timeout, this,
+            &AnsichtVideodaten::TimerVideoKontrollenTimer);
+}
+
+void AnsichtVideodaten::ImageButtonPlayClick() {
+    if (!video_.VideoAktiv())
+        return;
+    Absichern(this, [this] { video_.VideoAbspielen(); });
+    PanelVideoBackground->SpeedButtonPlay->hide();
+    PanelVideoBackground->SpeedButtonPlaying->show();
+    PanelZeitleiste->TrackBarVideoTime->setFocus();
+}
+
+void AnsichtVideodaten::ImageButtonPlayingClick() {
+    if (!video_.VideoAktiv())
+        return;
+    Absichern(this, [this] { video_.VideoPausieren(); });
+    projekt_.Einstellungen.Videozeit = video_.VideoPositionLesen();
+    PanelZeitleiste->TrackBarVideoTime->setValue(projekt_.Einstellungen.Videozeit);
+    UpdateVideoKontrollen();
+    WiedergabeknoepfeZuruecksetzen();
+}
+
+void AnsichtVideodaten::WiedergabeknoepfeZuruecksetzen() {
+    PanelVideoBackground->SpeedButtonPlaying->hide();
+    PanelVideoBackground->SpeedButtonPlay->setVisible(
+        !PanelVideoBackground->SpeedButtonPos1->isHidden());
+}
+
+void AnsichtVideodaten::ImageButtonPos1Click() {
+    if (video_.VideoAktiv())
+        GeheZu(0);
+}
+
+void AnsichtVideodaten::ImageButtonRewClick() {
+    const auto& e = projekt_.Einstellungen;
+    if (video_.VideoAktiv())
+        GeheZu(std::max<int64_t>(0, int64_t(e.Videozeit) - e.Schrittweite));
+}
+
+void AnsichtVideodaten::ImageButtonFwdClick() {
+    const auto& e = projekt_.Einstellungen;
+    if (video_.VideoAktiv())
+        GeheZu(std::min<int64_t>(projekt_.Video.VideoDauer, int64_t(e.Videozeit) + e.Schrittweite));
+}
+
+void AnsichtVideodaten::ImageButtonEndClick() {
+    if (video_.VideoAktiv())
+        GeheZu(projekt_.Video.VideoDauer);
+}
+
+void AnsichtVideodaten::GeheZu(int32_t t) {
+    projekt_.Einstellungen.Videozeit = t;
+    projekt_.Einstellungen.Bildnummer = ZeitZuBildnummer(t, projekt_.Video.BilderProSekunde);
+    video_.VideoPositionSetzen(t);
+    PanelZeitleiste->TrackBarVideoTime->setValue(t);
+    UpdateVideoKontrollen();
+}
+
+void AnsichtVideodaten::TrackBarVideoTimeChange() {
+    video_.VideoPositionSetzen(PanelZeitleiste->TrackBarVideoTime->value());
+    UpdateVideoKontrollen();
+}
+
+// Der Regler ist die Instanz über die Zeit: jeder Takt übernimmt seine Stellung. Das Bild wird
+// nur neu zusammengesetzt, wenn sich etwas geändert hat, das es zeigt; so braucht ein
+// ruhendes Video kaum Rechenzeit.
+void AnsichtVideodaten::TimerVideoKontrollenTimer() {
+    if (AktuellerBildzustand() != gezeigterZustand_)
+        UpdateVideoKontrollen();
+    auto& e = projekt_.Einstellungen;
+    e.Videozeit = PanelZeitleiste->TrackBarVideoTime->value();
+    e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt_.Video.BilderProSekunde);
+}
+
+void AnsichtVideodaten::EditSchrittweiteChange() {
+    const QString text = PanelZeitleiste->EditSchrittweite->text().trimmed();
+    if (text.isEmpty())
+        return;
+    Absichern(this, [&] {
+        projekt_.Einstellungen.Schrittweite = Runden(LiesGleitkommawert(text) * 1000.0L);
+    });
+}
+
+void AnsichtVideodaten::EditSchrittweiteEnter() {
+    QLineEdit& feld = *PanelZeitleiste->EditSchrittweite;
+    feld.selectAll();
+    Absichern(this, [&] {
+        projekt_.Einstellungen.Schrittweite = Runden(LiesGleitkommawert(feld.text()) * 1000.0L);
+    });
+}
+
+void AnsichtVideodaten::SchrittweiteAnzeigen() {
+    PanelZeitleiste->EditSchrittweite->setText(
+        KuerzesteDezimalform(projekt_.Einstellungen.Schrittweite / 1000.0));
+}
+
+void AnsichtVideodaten::ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt) {
+    QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
+    regler.setRange(0, dauer);
+    regler.setValue(0);
+    regler.setSingleStep(zeilenschritt);
+    regler.setTickInterval(dauer / 8);
+}
+
+void AnsichtVideodaten::Zeitbeschriftungen() {
+    const auto& e = projekt_.Einstellungen;
+    const auto sekunden = [&](int32_t ms) { return KurzesFormat((ms - static_cast<long double>(e.t0)) / 1000); };
+    const Zeitleiste& leiste = *PanelZeitleiste;
+    leiste.LabelMinVideoTime->setText(sekunden(0) + QStringLiteral(" s "));
+    leiste.LabelCurrentVideoTime->setText(sekunden(e.Videozeit) + QStringLiteral(" s"));
+    leiste.LabelMaxVideoTime->setText(u' ' + sekunden(projekt_.Video.VideoDauer) +
+                                      QStringLiteral(" s"));
+}
+
+AnsichtVideodaten::Bildzustand AnsichtVideodaten::AktuellerBildzustand() const {
+    const auto& e = projekt_.Einstellungen;
+    return {video_.AngezeigteBildnummer(),
+            e.Videozeit,
+            e.t0,
+            projekt_.Video.VideoDauer,
+            e.AutomatischerFortschritt,
+            projekt_.Messpunkte.size(),
+            isVisible()};
+}
+
+void AnsichtVideodaten::UpdateVideoKontrollen() {
+    gezeigterZustand_ = AktuellerBildzustand();
+    if (isVisible()) {
+        Zeitbeschriftungen();
+        PanelVideoBackground->CheckBoxAutomatischerFortschritt->setChecked(
+            projekt_.Einstellungen.AutomatischerFortschritt);
+        // Gelingt das Holen nicht, bleibt das vorige Einzelbild stehen.
+        video_.VideoBildHolen(einzelbild_);
+    }
+    BildZusammensetzen();
+}
+
+void AnsichtVideodaten::BildZusammensetzen() {
+    VideoBild& bild = *PanelVideoBackground->ImageVideoScreen;
+    if (isVisible() && !bild.size().isEmpty()) {
+        Videobildkomposition(bild.Bild(), einzelbild_, projekt_);
+        if (!bild.Bild().isNull())
+            ZeichneMausRueckmeldung(bild.Bild(), projekt_, LetzteMausX, LetzteMausY);
+        bild.update();
+    }
+    LupeAktualisieren();
+}
+
+void AnsichtVideodaten::VideoBildEinpassen() {
+    if (!video_.VideoAktiv())
+        return;
+    const QSize groesse = video_.VideoGroesseLesen();
+    const VideoHintergrund& flaeche = *PanelVideoBackground;
+    const QPoint ecke =
+        kinovark::VideoBildEinpassen(flaeche.width(), flaeche.contentsRect().height(), groesse);
+    flaeche.ImageVideoScreen->setGeometry(QRect(ecke, groesse));
+}
+
+void AnsichtVideodaten::BildLeeren() {
+    PanelVideoBackground->ImageVideoScreen->setGeometry(0, 0, 0, 0);
+    einzelbild_ = QImage();
+}
+
+} // namespace kinovark
