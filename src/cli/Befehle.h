@@ -11,4 +11,7 @@ using Befehl = int (*)(const QStringList& argumente);
 // kinovark-cli tabelle DATEI.Kinovark
 int BefehlTabelle(const QStringList& argumente);
 
+// kinovark-cli demo ORDNER: schreibt Wurf.avi und das Projekt Wurf.Kinovark dazu.
+int BefehlDemo(const QStringList& argumente);
+
 } // namespace kinovark

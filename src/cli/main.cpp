@@ -15,6 +15,7 @@ struct Unterbefehl {
 constexpr Unterbefehl kUnterbefehle[] = {
     {"tabelle", kinovark::BefehlTabelle,
      "tabelle DATEI.Kinovark   alle Messwerte als Tabelle (Tab-getrennt)"},
+    {"demo", kinovark::BefehlDemo, "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
 };
 
 int Aufrufhilfe() {

@@ -64,6 +64,9 @@ public slots:
     void Diagrammexportieren1Click();
     void TabelleDruckenClick();
     void LoadProject(const QString& pfad);
+    // Der Schritt "neues Projekt"; true, wenn der Benutzer abgebrochen hat.
+    bool CreateNewProject();
+    void UpdateControlsAfterLoad(const QString& pfad);
 
     // Auffrischungen der Ansichten, die ihre Teile nachtragen (in Projektbefehle.cpp).
     void UpdateVideoKontrollen();
