@@ -4,6 +4,7 @@
 #include "model/Projektdatei.h"
 #include "shell/Videosuche.h"
 #include "support/Testvideo.h"
+#include "tables/Wertetabelle.h"
 
 #include <QComboBox>
 #include <QDir>
