@@ -12,8 +12,9 @@ namespace kinovark {
 namespace {
 constexpr int Rand = 10;
 constexpr int FeldBreite = 120;
-constexpr int SchieberLinks = Rand + FeldBreite + 20;
 constexpr int ZeitBreite = 70;
+// Links vom Schieber stehen das Schrittweitenfeld mit seiner Beschriftung und die Anfangszeit.
+constexpr int SchieberLinks = Rand + FeldBreite + 20 + ZeitBreite;
 constexpr int AktuelleZeitBreite = 81;
 constexpr int AktuelleZeitOben = 46;
 constexpr int T0Groesse = 30;
