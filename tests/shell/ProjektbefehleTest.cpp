@@ -3,6 +3,7 @@
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "shell/Videosuche.h"
+#include "tables/Wertetabelle.h"
 #include "support/Testvideo.h"
 #include "tables/Wertetabelle.h"
 
