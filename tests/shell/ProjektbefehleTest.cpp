@@ -5,7 +5,6 @@
 #include "shell/Videosuche.h"
 #include "tables/Wertetabelle.h"
 #include "support/Testvideo.h"
-#include "tables/Wertetabelle.h"
 
 #include <QComboBox>
 #include <QDir>
