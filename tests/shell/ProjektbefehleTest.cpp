@@ -3,14 +3,16 @@
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "shell/Videosuche.h"
-#include "tables/Wertetabelle.h"
 #include "support/Testvideo.h"
+#include "tables/Wertetabelle.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -92,6 +94,13 @@ TEST_F(Projektbefehle, VideoLadenBeginntBeiNullMitDerKalibrierung) {
     EXPECT_FALSE(fenster->PanelMainVideodaten->StringGridWertetabelle->isHidden());
     EXPECT_EQ(fenster->windowTitle(), "Kinovark - []");
     EXPECT_EQ(fenster->Video().AngezeigteBildnummer(), 0);
+
+    const QSlider& regler = *fenster->PanelMainVideodaten->PanelZeitleiste->TrackBarVideoTime;
+    EXPECT_EQ(regler.minimum(), 0);
+    EXPECT_EQ(regler.maximum(), video.dauer);
+    EXPECT_EQ(regler.value(), 0);
+    EXPECT_EQ(regler.singleStep(), 40);
+    EXPECT_EQ(rueckfragen.modaleDialoge, QStringList{"Setzen der Bezugslänge"});
 }
 
 TEST_F(Projektbefehle, AbgebrochenerVideodialogAendertNichts) {
@@ -147,6 +156,8 @@ TEST_F(Projektbefehle, GespeichertGeschlossenUndGeoeffnetIstDasselbeProjekt) {
     const AnsichtTabelle& tabelle = *fenster->PanelMainAusfuehrlicheWertetabelle;
     EXPECT_EQ(tabelle.ComboBoxAbszisse->currentIndex(), 0);
     EXPECT_EQ(tabelle.ComboBoxOrdinate->currentIndex(), 5);
+    EXPECT_EQ(fenster->PanelMainVideodaten->PanelZeitleiste->TrackBarVideoTime->singleStep(), 80);
+    EXPECT_EQ(fenster->PanelMainVideodaten->PanelZeitleiste->EditSchrittweite->text(), "0,08");
 }
 
 TEST_F(Projektbefehle, StartMitProjektdateiOeffnetSie) {
@@ -300,6 +311,9 @@ TEST_F(Projektbefehle, NeuesProjektSetztAllesZurueck) {
     const AnsichtTabelle& tabelle = *fenster->PanelMainAusfuehrlicheWertetabelle;
     EXPECT_EQ(tabelle.ComboBoxAbszisse->currentText(), "x");
     EXPECT_EQ(tabelle.ComboBoxOrdinate->currentText(), "y");
+    EXPECT_EQ(fenster->PanelMainVideodaten->PanelZeitleiste->EditSchrittweite->text(), "0,04");
+    EXPECT_EQ(fenster->PanelMainVideodaten->PanelVideoBackground->ImageVideoScreen->size(),
+              QSize(0, 0));
 
     // Ohne Punkte fragt es nicht.
     fenster->NeuClick();
