@@ -42,6 +42,8 @@ QVariant ChmBrowser::loadResource(int art, const QUrl& name) {
 
 Hilfefenster::Hilfefenster(QWidget* eltern) : QWidget(eltern, Qt::Window) {
     setWindowTitle(QStringLiteral("Kinovark-Hilfe"));
+    // Die Hilfe hält das Programm nicht am Leben: schließt das Hauptfenster, endet es.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 640);
     browser_ = new ChmBrowser(this);
     auto* anordnung = new QVBoxLayout(this);
