@@ -14,4 +14,7 @@ int BefehlTabelle(const QStringList& argumente);
 // kinovark-cli demo ORDNER: schreibt Wurf.avi und das Projekt Wurf.Kinovark dazu.
 int BefehlDemo(const QStringList& argumente);
 
+// kinovark-cli standbild VIDEO ZEIT AUSGABE
+int BefehlStandbild(const QStringList& argumente);
+
 } // namespace kinovark

@@ -16,6 +16,8 @@ constexpr Unterbefehl kUnterbefehle[] = {
     {"tabelle", kinovark::BefehlTabelle,
      "tabelle DATEI.Kinovark   alle Messwerte als Tabelle (Tab-getrennt)"},
     {"demo", kinovark::BefehlDemo, "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
+    {"standbild", kinovark::BefehlStandbild,
+     "standbild VIDEO ZEIT AUSGABE   das Bild bei ZEIT ms als Bilddatei (png, ppm, bmp, jpg)"},
 };
 
 int Aufrufhilfe() {
