@@ -1,7 +1,8 @@
 #pragma once
 
+#include "video/FreigabeMit.h"
+
 #include <ffms.h>
-#include <memory>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -13,10 +14,6 @@ extern "C" {
 // Besitzer für die C-Objekte von FFMS2 und FFmpeg: jedes wird mit der Freigabefunktion seiner
 // Bibliothek zerstört, auf jedem Weg aus einer Funktion, auch wenn eine Ausnahme fliegt.
 namespace kinovark {
-
-template <auto Freigabe> struct FreigabeMit {
-    template <typename T> void operator()(T* zeiger) const { Freigabe(zeiger); }
-};
 
 // Die Freigabefunktionen, die einen Zeiger auf den Zeiger erwarten, bekommen eine Hülle.
 inline void CodecKontextFreigeben(AVCodecContext* k) {
