@@ -61,7 +61,6 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     LiesZeiten(eigenschaften);
     // Das erste Bild gleich decodieren: was sich öffnen lässt, lässt sich auch zeigen.
     const Rohbild& erstes = Bild(0);
-    bytesJeBild_ = erstes.Bytes();
     groesse_ =
         drehung_ % 180 ? QSize(erstes.hoehe, erstes.breite) : QSize(erstes.breite, erstes.hoehe);
 }
@@ -115,7 +114,9 @@ const Rohbild& Bildfolge::Decodiere(int nummer) {
     if (vorsichtigSpringen_ && sprung && schluesselbild > 0) {
         HoleVonFfms(schluesselbild - 1);
     }
-    return speicher_.Aufnehmen(nummer, HoleVonFfms(nummer));
+    const FFMS_Frame& bild = HoleVonFfms(nummer);
+    bytesJeBild_ = Rohbild::Bytes(bild);
+    return speicher_.Aufnehmen(nummer, bild);
 }
 
 void Bildfolge::HoleLaufBis(int nummer) {

@@ -4,17 +4,26 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <unordered_map>
-#include <utility>
+#include <vector>
 
 namespace kinovark {
 
 // Decodierte Bilder nach Bildnummer, begrenzt durch ein Speicherbudget statt einer Anzahl:
 // ein Full-HD-Bild braucht hundertmal so viel wie ein kleines. Ist das Budget erschöpft,
-// weicht das am längsten nicht gebrauchte Bild, und seine Puffer nehmen das neue auf.
+// weicht das am längsten nicht gebrauchte Bild, und sein Platz nimmt das neue auf.
+//
+// Der Speicher ist ein einziger reservierter Bereich in der Größe des Budgets, auf großen
+// Seiten, in gleich große Plätze geteilt. Eine frische 4-KB-Seite kostet hier beim ersten
+// Schreiben mehrere Mikrosekunden, bei einem Full-HD-Bild zusammen mehr als sein Decodieren;
+// belegt wird der Bereich erst beim Beschreiben.
 class Bildspeicher {
 public:
-    explicit Bildspeicher(std::size_t budget) : budget_(budget) {}
+    explicit Bildspeicher(std::size_t budget);
+    ~Bildspeicher();
+    Bildspeicher(const Bildspeicher&) = delete;
+    Bildspeicher& operator=(const Bildspeicher&) = delete;
 
     // Das Bild, falls vorhanden; gilt danach als zuletzt gebraucht.
     const Rohbild* Finde(int nummer);
@@ -26,12 +35,21 @@ public:
     void Leeren();
 
 private:
-    using Eintrag = std::pair<int, Rohbild>;
-    Rohbild Verdraengen(std::size_t platzFuer);
+    struct Eintrag {
+        int nummer;
+        std::size_t platz;
+        Rohbild bild;
+    };
+    void Einteilen(std::size_t bytesJeBild);
+    std::size_t FreierPlatz();
 
     std::size_t budget_;
-    std::size_t belegt_ = 0;
-    std::list<Eintrag> liste_; // vorne das zuletzt gebrauchte
+    uint8_t* bereich_ = nullptr;
+    std::size_t platzgroesse_ = 0;
+    std::size_t plaetze_ = 0;
+    std::vector<std::size_t> frei_;
+    std::size_t unberuehrt_ = 0; // die Plätze ab hier wurden noch nie benutzt
+    std::list<Eintrag> liste_;   // vorne das zuletzt gebrauchte
     std::unordered_map<int, std::list<Eintrag>::iterator> orte_;
 };
 

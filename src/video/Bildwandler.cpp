@@ -69,13 +69,10 @@ void Bildwandler::Wandle(const Rohbild& bild, int drehung, QImage& ziel) {
     Einrichten(bild);
     QImage& rgb = drehung ? quer_ : ziel;
     Passend(rgb, bild.breite, bild.hoehe);
-    const uint8_t* ebenen[4];
-    for (int e = 0; e < 4; ++e) {
-        ebenen[e] = bild.ebenen[e].empty() ? nullptr : bild.ebenen[e].data();
-    }
     uint8_t* nach[4] = {rgb.bits(), nullptr, nullptr, nullptr};
     const int nachZeile[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
-    sws_scale(kontext_.get(), ebenen, bild.zeilenlaenge.data(), 0, bild.hoehe, nach, nachZeile);
+    sws_scale(kontext_.get(), bild.ebenen.data(), bild.zeilenlaenge.data(), 0, bild.hoehe, nach,
+              nachZeile);
     if (drehung) {
         Drehe(quer_, drehung, ziel);
     }

@@ -13,46 +13,53 @@ namespace {
 
 constexpr std::size_t PalettenBytes = 256 * 4;
 
-int ZeilenDerEbene(const AVPixFmtDescriptor& beschreibung, int ebene, int hoehe) {
-    const bool farbebene = ebene == 1 || ebene == 2;
-    return farbebene ? AV_CEIL_RSHIFT(hoehe, beschreibung.log2_chroma_h) : hoehe;
-}
-
-} // namespace
-
-void Rohbild::Kopiere(const FFMS_Frame& bild) {
+const AVPixFmtDescriptor& Beschreibung(const FFMS_Frame& bild) {
     const AVPixFmtDescriptor* beschreibung =
         av_pix_fmt_desc_get(static_cast<AVPixelFormat>(bild.EncodedPixelFormat));
     if (!beschreibung) {
         throw std::runtime_error("unbekanntes Pixelformat");
     }
+    return *beschreibung;
+}
+
+std::size_t EbenenBytes(const FFMS_Frame& bild, int ebene) {
+    const AVPixFmtDescriptor& beschreibung = Beschreibung(bild);
+    if (ebene < av_pix_fmt_count_planes(static_cast<AVPixelFormat>(bild.EncodedPixelFormat))) {
+        const bool farbebene = ebene == 1 || ebene == 2;
+        const int zeilen = farbebene
+                               ? AV_CEIL_RSHIFT(bild.EncodedHeight, beschreibung.log2_chroma_h)
+                               : bild.EncodedHeight;
+        return std::size_t(bild.Linesize[ebene]) * zeilen;
+    }
+    const bool palette = ebene == 1 && (beschreibung.flags & AV_PIX_FMT_FLAG_PAL);
+    return palette ? PalettenBytes : 0;
+}
+
+} // namespace
+
+std::size_t Rohbild::Bytes(const FFMS_Frame& bild) {
+    std::size_t summe = 0;
+    for (int e = 0; e < 4; ++e) {
+        summe += EbenenBytes(bild, e);
+    }
+    return summe;
+}
+
+void Rohbild::Kopiere(const FFMS_Frame& bild, uint8_t* ziel) {
     format = bild.EncodedPixelFormat;
     breite = bild.EncodedWidth;
     hoehe = bild.EncodedHeight;
     farbraum = bild.ColorSpace;
     farbbereich = bild.ColorRange;
-    const int anzahl = av_pix_fmt_count_planes(static_cast<AVPixelFormat>(format));
     for (int e = 0; e < 4; ++e) {
-        std::size_t groesse = 0;
-        if (e < anzahl) {
-            groesse = std::size_t(bild.Linesize[e]) * ZeilenDerEbene(*beschreibung, e, hoehe);
-        } else if (e == 1 && (beschreibung->flags & AV_PIX_FMT_FLAG_PAL)) {
-            groesse = PalettenBytes;
-        }
-        ebenen[e].resize(groesse);
+        const std::size_t groesse = EbenenBytes(bild, e);
+        ebenen[e] = groesse ? ziel : nullptr;
         zeilenlaenge[e] = groesse ? bild.Linesize[e] : 0;
         if (groesse) {
-            std::memcpy(ebenen[e].data(), bild.Data[e], groesse);
+            std::memcpy(ziel, bild.Data[e], groesse);
+            ziel += groesse;
         }
     }
-}
-
-std::size_t Rohbild::Bytes() const {
-    std::size_t summe = 0;
-    for (const auto& ebene : ebenen) {
-        summe += ebene.size();
-    }
-    return summe;
 }
 
 } // namespace kinovark

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 // Das Muster: oben ein Band aus zwölf Blöcken, weiß für eine 1, schwarz für eine 0, das
 // höchstwertige Bit links. Die Blöcke sind groß genug, dass auch eine grobe Kompression sie
@@ -34,6 +35,27 @@ double Helligkeit(const QImage& bild, QRect bereich) {
     return summe / (innen.width() * innen.height());
 }
 
+// Weiches Rauschen, doppelt so breit wie das Bild, damit es durchs Bild ziehen kann.
+const QImage& Struktur(QSize groesse) {
+    static QImage struktur;
+    if (struktur.height() != groesse.height() || struktur.width() != 2 * groesse.width()) {
+        QImage grob(groesse.width() / 4, groesse.height() / 4, QImage::Format_RGB32);
+        std::mt19937 zufall(1);
+        for (int y = 0; y < grob.height(); ++y) {
+            for (int x = 0; x < grob.width(); ++x) {
+                const int grau = 60 + int(zufall() % 140);
+                grob.setPixel(x, y, qRgb(grau, grau, (grau + 40) % 256));
+            }
+        }
+        const QImage fein = grob.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        struktur = QImage(2 * groesse.width(), groesse.height(), QImage::Format_RGB32);
+        QPainter maler(&struktur);
+        maler.drawImage(0, 0, fein);
+        maler.drawImage(groesse.width(), 0, fein);
+    }
+    return struktur;
+}
+
 } // namespace
 
 QPointF Scheibenmitte(int nummer, int anzahl, QSize groesse) {
@@ -45,13 +67,17 @@ QPointF Scheibenmitte(int nummer, int anzahl, QSize groesse) {
     return {x, y};
 }
 
-QImage Zeichne(int nummer, int anzahl, QSize groesse) {
+QImage Zeichne(int nummer, int anzahl, QSize groesse, bool bewegterHintergrund) {
     QImage bild(groesse, QImage::Format_RGB32);
     QPainter maler(&bild);
-    QLinearGradient verlauf(0, 0, groesse.width(), groesse.height());
-    verlauf.setColorAt(0, QColor(90, 110, 140));
-    verlauf.setColorAt(1, QColor(150, 140, 110));
-    maler.fillRect(bild.rect(), verlauf);
+    if (bewegterHintergrund) {
+        maler.drawImage(0, 0, Struktur(groesse), (nummer * 6) % groesse.width(), 0);
+    } else {
+        QLinearGradient verlauf(0, 0, groesse.width(), groesse.height());
+        verlauf.setColorAt(0, QColor(90, 110, 140));
+        verlauf.setColorAt(1, QColor(150, 140, 110));
+        maler.fillRect(bild.rect(), verlauf);
+    }
     for (int bit = 0; bit < Bits; ++bit) {
         const bool gesetzt = (nummer >> (Bits - 1 - bit)) & 1;
         maler.fillRect(Block(bit, groesse), gesetzt ? Qt::white : Qt::black);

@@ -129,7 +129,8 @@ public:
                                           bild->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
                                           nullptr, nullptr));
         for (int i = 0; i < rezept_.bilder; ++i) {
-            const QImage rgb = Codiert(Zeichne(i, rezept_.bilder, aufrecht));
+            const QImage rgb =
+                Codiert(Zeichne(i, rezept_.bilder, aufrecht, rezept_.art == Art::FullHd));
             Pruefe(av_frame_make_writable(bild.get()), "beschreibbar");
             const uint8_t* quelle[] = {rgb.constBits()};
             const int zeile[] = {int(rgb.bytesPerLine())};
@@ -240,6 +241,7 @@ const char* Name(Art art) {
 }
 
 Testvideo Schreibe(Art art, const QString& ordner) {
+    av_log_set_level(AV_LOG_ERROR);
     const Rezept& rezept = RezeptFuer(art);
     Testvideo video{QDir(ordner).filePath(rezept.name), Aufrecht(rezept), {}, 0};
     Schreiber(rezept, video.pfad).SchreibeAlle(video.groesse);

@@ -38,8 +38,10 @@ struct Testvideo {
 // Schreibt das Video der Art in den Ordner und beschreibt es.
 Testvideo Schreibe(Art art, const QString& ordner);
 
-// Das aufrechte Bild Nummer `nummer` von `anzahl`, wie es in das Video geschrieben wird.
-QImage Zeichne(int nummer, int anzahl, QSize groesse);
+// Das aufrechte Bild Nummer `nummer` von `anzahl`, wie es in das Video geschrieben wird. Mit
+// `bewegterHintergrund` zieht eine feine Struktur durchs Bild, so dass der Decoder so viel zu
+// tun hat wie bei einer Aufnahme aus einer Kamera.
+QImage Zeichne(int nummer, int anzahl, QSize groesse, bool bewegterHintergrund = false);
 // Die Mitte der Scheibe im Bild Nummer `nummer`.
 QPointF Scheibenmitte(int nummer, int anzahl, QSize groesse);
 // Liest die eingezeichnete Bildnummer aus einem decodierten, aufrechten Bild.

@@ -1,0 +1,189 @@
+#include "Testvideo.h"
+#include "video/Bildfolge.h"
+#include "video/Bildwandler.h"
+#include "video/FfmsFehler.h"
+#include "video/Videoquelle.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <random>
+
+// Die Videoquelle an einem Full-HD-H.264-Video mit B-Bildern und einem Schlüsselbild alle 250
+// Bilder (Bilder 0 und 250). Jede Messung misst im selben Lauf das schlichte Decodieren derselben
+// Bilder am Stück und meldet das Verhältnis.
+namespace {
+
+using namespace kinovark;
+// Gemessen wird die Rechenzeit des Threads: die Maschine teilt sich zwei Kerne mit anderen
+// Arbeiten, und die Wanduhr misst deren Last mit. FFMS2 decodiert mit einem Thread im
+// aufrufenden Thread, so dass die Rechenzeit das ganze Decodieren enthält.
+struct Uhr {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+    }
+};
+
+// Das Video entsteht einmal je Lauf; es zu schreiben dauert länger als alle Messungen.
+const testvideo::Testvideo& FullHd() {
+    static QTemporaryDir ordner;
+    static const testvideo::Testvideo video =
+        testvideo::Schreibe(testvideo::Art::FullHd, ordner.path());
+    return video;
+}
+
+double Sekunden(Uhr::time_point anfang) {
+    return Uhr::now() - anfang;
+}
+
+// Decodiert die Bilder von `erstes` bis `letztes` am Stück mit FFMS2, ohne Kopie und Wandlung;
+// das Bild davor wird vorher ungemessen decodiert, damit kein Sprung mitgezählt wird.
+double AmStueck(int erstes, int letztes) {
+    const QByteArray pfad = FullHd().pfad.toUtf8();
+    FfmsIndex index = IndexLaden(FullHd().pfad, {});
+    FfmsFehler fehler;
+    FfmsVideoquelle quelle(
+        FFMS_CreateVideoSource(pfad.constData(), 0, index.get(), 1, FFMS_SEEK_NORMAL, &fehler));
+    if (erstes > 0) {
+        FFMS_GetFrame(quelle.get(), erstes - 1, &fehler);
+    }
+    const auto anfang = Uhr::now();
+    for (int i = erstes; i <= letztes; ++i) {
+        benchmark::DoNotOptimize(FFMS_GetFrame(quelle.get(), i, &fehler));
+    }
+    return Sekunden(anfang);
+}
+
+// Eine frisch geöffnete Quelle, die das Bild `nummer` schon zeigt.
+std::unique_ptr<Videoquelle> QuelleBei(int nummer) {
+    auto quelle = std::make_unique<Videoquelle>();
+    quelle->VideoOeffnen(FullHd().pfad);
+    quelle->VideoPositionSetzen(FullHd().bildzeiten[nummer]);
+    QImage bild;
+    quelle->VideoBildHolen(bild);
+    return quelle;
+}
+
+// 250 Einzelschritte von `von` aus in Richtung `schritt`, jeder mit dem Holen des Bildes.
+void Schritte(benchmark::State& zustand, int von, int schritt) {
+    constexpr int Anzahl = 250;
+    const int bis = von + schritt * (Anzahl - 1);
+    double schritte = 0, amStueck = 0;
+    for (auto _ : zustand) {
+        auto quelle = QuelleBei(von - schritt);
+        QImage bild;
+        const auto anfang = Uhr::now();
+        for (int i = von; i != bis + schritt; i += schritt) {
+            quelle->VideoPositionSetzen(FullHd().bildzeiten[i]);
+            quelle->VideoBildHolen(bild);
+        }
+        const double dauer = Sekunden(anfang);
+        zustand.SetIterationTime(dauer);
+        schritte += dauer;
+        amStueck += AmStueck(std::min(von, bis), std::max(von, bis));
+    }
+    const double n = double(zustand.iterations()) * Anzahl;
+    zustand.counters["ms_je_Schritt"] = 1000 * schritte / n;
+    zustand.counters["ms_je_Bild_am_Stueck"] = 1000 * amStueck / n;
+    zustand.counters["Verhaeltnis"] = schritte / amStueck;
+}
+
+void SchritteVorwaerts(benchmark::State& zustand) {
+    Schritte(zustand, 125, +1);
+}
+BENCHMARK(SchritteVorwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+void SchritteRueckwaerts(benchmark::State& zustand) {
+    Schritte(zustand, 374, -1);
+}
+BENCHMARK(SchritteRueckwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// Sprünge auf zufällige Bilder, verglichen mit dem Decodieren eines Schlüsselbildabstands.
+void ZufaelligerSprung(benchmark::State& zustand) {
+    auto quelle = QuelleBei(0);
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> bildnummer(0, int(FullHd().bildzeiten.size()) - 1);
+    QImage bild;
+    double spruenge = 0, groessterSprung = 0;
+    for (auto _ : zustand) {
+        const auto anfang = Uhr::now();
+        quelle->VideoPositionSetzen(FullHd().bildzeiten[bildnummer(zufall)]);
+        quelle->VideoBildHolen(bild);
+        const double dauer = Sekunden(anfang);
+        zustand.SetIterationTime(dauer);
+        spruenge += dauer;
+        groessterSprung = std::max(groessterSprung, dauer);
+    }
+    const double abstand = AmStueck(0, 249);
+    zustand.counters["ms_je_Sprung"] = 1000 * spruenge / double(zustand.iterations());
+    zustand.counters["ms_groesster_Sprung"] = 1000 * groessterSprung;
+    zustand.counters["ms_Schluesselbildabstand"] = 1000 * abstand;
+    zustand.counters["Verhaeltnis"] = spruenge / double(zustand.iterations()) / abstand;
+}
+BENCHMARK(ZufaelligerSprung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// Wandlung eines Full-HD-Bildes nach RGB: der Bildwandler des Programms und zum Vergleich
+// swscale mit anderen Schaltern.
+const Rohbild& ErstesBild() {
+    static Bildfolge folge(FullHd().pfad, {}, Videoquelle::Speicherbudget);
+    return folge.Bild(0);
+}
+
+void WandlungBildwandler(benchmark::State& zustand) {
+    Bildwandler wandler;
+    QImage ziel;
+    for (auto _ : zustand) {
+        wandler.Wandle(ErstesBild(), 0, ziel);
+    }
+}
+BENCHMARK(WandlungBildwandler)->Unit(benchmark::kMillisecond);
+
+void WandlungSwscale(benchmark::State& zustand, int schalter) {
+    const Rohbild& bild = ErstesBild();
+    SwsKontext kontext(sws_getContext(bild.breite, bild.hoehe, AVPixelFormat(bild.format),
+                                      bild.breite, bild.hoehe, AV_PIX_FMT_RGB32, schalter, nullptr,
+                                      nullptr, nullptr));
+    QImage ziel(bild.breite, bild.hoehe, QImage::Format_RGB32);
+    uint8_t* nach[4] = {ziel.bits(), nullptr, nullptr, nullptr};
+    const int nachZeile[4] = {int(ziel.bytesPerLine()), 0, 0, 0};
+    for (auto _ : zustand) {
+        sws_scale(kontext.get(), bild.ebenen.data(), bild.zeilenlaenge.data(), 0, bild.hoehe, nach,
+                  nachZeile);
+    }
+}
+BENCHMARK_CAPTURE(WandlungSwscale, FastBilinear, SWS_FAST_BILINEAR)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WandlungSwscale, Point, SWS_POINT)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WandlungSwscale, BilinearGenau,
+                  SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT)
+    ->Unit(benchmark::kMillisecond);
+
+// Das Drehen eines Hochformat-Bildes aus einem Telefon (1920 x 1080 quer codiert).
+void Drehen(benchmark::State& zustand) {
+    QImage quer(1920, 1080, QImage::Format_RGB32);
+    quer.fill(Qt::gray);
+    QImage hoch;
+    for (auto _ : zustand) {
+        Drehe(quer, 90, hoch);
+    }
+}
+BENCHMARK(Drehen)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QGuiApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    FullHd();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
