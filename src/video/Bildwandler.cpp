@@ -1,6 +1,7 @@
 #include "video/Bildwandler.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kinovark {
 namespace {
@@ -14,15 +15,16 @@ void Passend(QImage& bild, int breite, int hoehe) {
     }
 }
 
-// Woher das Zielpixel (x, y) kommt, bei einer Quelle der Größe b x h.
-QPoint Herkunft(int x, int y, int b, int h, int drehung) {
+// Für die Zielzeile y: wo ihr erstes Pixel in der Quelle (b x h, `zeile` Pixel je Zeile) liegt
+// und wie weit es von einem Pixel zum nächsten ist.
+std::pair<qsizetype, qsizetype> Zeilenweg(int y, int b, int h, qsizetype zeile, int drehung) {
     switch (drehung) {
     case 90:
-        return {y, h - 1 - x};
+        return {(h - 1) * zeile + y, -zeile};
     case 180:
-        return {b - 1 - x, h - 1 - y};
+        return {(h - 1 - y) * zeile + b - 1, -1};
     default:
-        return {b - 1 - y, x};
+        return {b - 1 - y, zeile};
     }
 }
 
@@ -34,13 +36,16 @@ void Drehe(const QImage& quelle, int drehung, QImage& ziel) {
     Passend(ziel, quer ? h : b, quer ? b : h);
     const auto* von = reinterpret_cast<const QRgb*>(quelle.constBits());
     const qsizetype vonZeile = quelle.bytesPerLine() / 4;
+    uchar* anfang = ziel.bits();
+    const qsizetype nachZeile = ziel.bytesPerLine();
     for (int ky = 0; ky < ziel.height(); ky += Kachel) {
         for (int kx = 0; kx < ziel.width(); kx += Kachel) {
+            const int xEnde = std::min(kx + Kachel, ziel.width());
             for (int y = ky; y < std::min(ky + Kachel, ziel.height()); ++y) {
-                auto* nach = reinterpret_cast<QRgb*>(ziel.scanLine(y));
-                for (int x = kx; x < std::min(kx + Kachel, ziel.width()); ++x) {
-                    const QPoint p = Herkunft(x, y, b, h, drehung);
-                    nach[x] = von[p.y() * vonZeile + p.x()];
+                QRgb* nach = reinterpret_cast<QRgb*>(anfang + y * nachZeile);
+                const auto [erstes, schritt] = Zeilenweg(y, b, h, vonZeile, drehung);
+                for (int x = kx; x < xEnde; ++x) {
+                    nach[x] = von[erstes + x * schritt];
                 }
             }
         }
