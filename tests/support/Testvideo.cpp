@@ -32,7 +32,7 @@ struct Rezept {
 
 constexpr QSize Klein{160, 120};
 
-const std::array<Rezept, 8> Rezepte{{
+const std::array<Rezept, 9> Rezepte{{
     {Art::Mpeg1Mpg, "mpeg1.mpg", "mpeg1video", Klein, 60, 25, 12, 2, 0},
     {Art::Mpeg4Avi, "mpeg4.avi", "mpeg4", Klein, 60, 25, 12, 2, 0},
     {Art::Wmv2Wmv, "wmv2.wmv", "wmv2", Klein, 60, 25, 12, 0, 0},
@@ -41,6 +41,7 @@ const std::array<Rezept, 8> Rezepte{{
     {Art::Bildrate30, "bildrate30.mpg", "mpeg1video", Klein, 60, 30, 15, 2, 0},
     {Art::VariableBildrate, "variabel.mp4", "libx264", Klein, 60, 0, 250, 0, 0},
     {Art::FullHd, "fullhd.mp4", "libx264", {1920, 1080}, 500, 25, 250, 3, 0},
+    {Art::Gross, "gross.mpg", "mpeg1video", {416, 512}, 10, 25, 12, 2, 0},
 }};
 
 // Die Bilddauern der Art mit wechselnder Bildrate, in ms, reihum.

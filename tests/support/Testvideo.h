@@ -22,6 +22,7 @@ enum class Art {
     VariableBildrate, // Bilddauern wechseln von Bild zu Bild (ohne B-Bilder: MP4 kennt dann
                       // die Dauer des letzten Bildes)
     FullHd,           // 1920 x 1080 H.264, B-Bilder, Schlüsselbild alle 250 Bilder
+    Gross,            // 416 x 512 MPEG-1, wenige Bilder: Platz für Klicks bis (400, 500)
 };
 
 // Alle kleinen Arten für die Tests (ohne FullHd, das die Messungen brauchen).

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "FensterFixture.h"
+#include "capture/DialogBezugslaengeSetzen2.h"
+#include "capture/Erfassung.h"
+#include "video/Testvideos.h"
+
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <functional>
+
+namespace kinovark::test {
+
+// Ein gezeigtes Hauptfenster mit einem synthetisierten Video in der Ansicht "Videodaten".
+// Bedient wird über echte Mausereignisse auf dem Videobild, die echten Schaltflächen, den
+// Zeitregler und das Schrittweitenfeld.
+class VideoansichtTest : public FensterTest {
+protected:
+    AnsichtVideodaten& Ansicht() { return *fenster->PanelMainVideodaten; }
+    VideoBild& Bild() { return *Ansicht().PanelVideoBackground->ImageVideoScreen; }
+    QSlider& Regler() { return *Ansicht().PanelZeitleiste->TrackBarVideoTime; }
+    QLineEdit& Schrittfeld() { return *Ansicht().PanelZeitleiste->EditSchrittweite; }
+    TProjektEinstellungen& Einstellungen() { return fenster->Projekt().Einstellungen; }
+    const std::vector<TMesspunkt>& Punkte() { return fenster->Projekt().Messpunkte; }
+
+    // Was "Video laden ..." nach der Dateiwahl tut, ohne die geführte Kalibrierung: Klicks
+    // nehmen sofort Punkte auf.
+    const testvideo::Testvideo& VideoOeffnen(testvideo::Art art) {
+        const testvideo::Testvideo& video = Testvideos::Hole(art);
+        Projektdaten& projekt = fenster->Projekt();
+        fenster->Video().VideoOeffnen(video.pfad);
+        ResetProjektdaten(projekt);
+        projekt.Video.VideoDatei = video.pfad;
+        projekt.Video.VideoDauer = fenster->Video().VideoDauerLesen();
+        Ansicht().ZeitreglerEinrichten(projekt.Video.VideoDauer, projekt.Einstellungen.Schrittweite);
+        Ansicht().SchrittweiteAnzeigen();
+        Ansicht().FuelleWertetabelle();
+        fenster->MenueintraegeEinschalten();
+        Ansicht().UpdateVideoKontrollen();
+        Ansicht().VideoBildEinpassen();
+        ProjektGeladen(projekt);
+        QApplication::processEvents();
+        return video;
+    }
+
+    // Öffnen mit der geführten Kalibrierung; der Längendialog bekommt `laenge` in Metern.
+    const testvideo::Testvideo& GefuehrtOeffnen(testvideo::Art art, const QString& laenge) {
+        rueckfragen.beiModal = [laenge](QDialog& dialog) {
+            if (auto* laengendialog = qobject_cast<TDialogBezugslaengeSetzen2*>(&dialog)) {
+                laengendialog->EditLaenge()->setText(laenge);
+                laengendialog->ButtonOkayClick();
+                return laengendialog->result();
+            }
+            return int(QDialog::Accepted);
+        };
+        const testvideo::Testvideo& video = VideoOeffnen(art);
+        Ansicht().GefuehrteKalibrierungBeginnen();
+        return video;
+    }
+
+    void Klick(QPoint stelle, Qt::MouseButton taste = Qt::LeftButton) {
+        QTest::mouseClick(&Bild(), taste, {}, stelle);
+    }
+
+    // Wartet, bis der Takt der Ansicht die Bedingung herbeigeführt hat.
+    static bool Warte(const std::function<bool()>& bedingung) {
+        return QTest::qWaitFor(bedingung, 2000);
+    }
+};
+
+} // namespace kinovark::test
