@@ -2,27 +2,17 @@
 // neu füllen, Bild neu zusammensetzen. Ziel: unter 20 ms bei 10.000 Punkten. Dazu das
 // Füllen der Wertetabelle allein, das mit der Zahl der Punkte höchstens linear wachsen darf.
 #include "shell/Hauptfenster.h"
-#include "support/Testvideo.h"
 #include "tables/Wertetabelle.h"
+#include "video/Testvideos.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace kinovark;
 
 namespace {
-
-const testvideo::Testvideo& Video(testvideo::Art art) {
-    static QTemporaryDir ordner;
-    static std::map<testvideo::Art, testvideo::Testvideo> videos;
-    auto ort = videos.find(art);
-    if (ort == videos.end())
-        ort = videos.emplace(art, testvideo::Schreibe(art, ordner.path())).first;
-    return ort->second;
-}
 
 // Punkte ab 10 s, verteilt über das Bild; ein Klick bei 0 ms fügt vorne einen ein.
 void PunkteAnlegen(Projektdaten& projekt, int anzahl, QSize groesse) {
@@ -43,8 +33,8 @@ void Klicken(QWidget& bild, QPoint stelle) {
     QMouseEvent druecken(QEvent::MouseButtonPress, ort, global, Qt::LeftButton, Qt::LeftButton,
                          Qt::NoModifier);
     QApplication::sendEvent(&bild, &druecken);
-    QMouseEvent loslassen(QEvent::MouseButtonRelease, ort, global, Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
+    QMouseEvent loslassen(QEvent::MouseButtonRelease, ort, global, Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
     QApplication::sendEvent(&bild, &loslassen);
 }
 
@@ -52,7 +42,7 @@ void Klicken(QWidget& bild, QPoint stelle) {
 // Video stehen; der erste Klick fügt einen Punkt ein, jeder weitere verschiebt ihn.
 void KlickMitVielenPunkten(benchmark::State& state) {
     const auto art = static_cast<testvideo::Art>(state.range(1));
-    const testvideo::Testvideo& video = Video(art);
+    const testvideo::Testvideo& video = Testvideos::Hole(art);
     Hauptfenster fenster;
     fenster.resize(1600, 1000);
     fenster.show();

@@ -2,7 +2,9 @@
 
 #include "tables/Wertetabelle.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace kinovark::test {
 namespace {
@@ -141,7 +143,8 @@ protected:
         e.UrsprungY = 60;
         e.Skalierung = 0.01f;
         e.Laengeneinheit = QStringLiteral("m");
-        for (const QPoint stelle : {QPoint(90, 80), QPoint(80, 40), QPoint(70, 60), QPoint(100, 50)})
+        for (const QPoint stelle :
+             {QPoint(90, 80), QPoint(80, 40), QPoint(70, 60), QPoint(100, 50)})
             Klick(stelle);
         QApplication::processEvents();
     }

@@ -24,23 +24,19 @@ protected:
     TProjektEinstellungen& Einstellungen() { return fenster->Projekt().Einstellungen; }
     const std::vector<TMesspunkt>& Punkte() { return fenster->Projekt().Messpunkte; }
 
-    // Was "Video laden ..." nach der Dateiwahl tut, ohne die geführte Kalibrierung: Klicks
-    // nehmen sofort Punkte auf.
-    const testvideo::Testvideo& VideoOeffnen(testvideo::Art art) {
+    // "Video laden ..." mit dem Testvideo als Dateiwahl; die geführte Kalibrierung beginnt.
+    const testvideo::Testvideo& VideoLaden(testvideo::Art art) {
         const testvideo::Testvideo& video = Testvideos::Hole(art);
-        Projektdaten& projekt = fenster->Projekt();
-        fenster->Video().VideoOeffnen(video.pfad);
-        ResetProjektdaten(projekt);
-        projekt.Video.VideoDatei = video.pfad;
-        projekt.Video.VideoDauer = fenster->Video().VideoDauerLesen();
-        Ansicht().ZeitreglerEinrichten(projekt.Video.VideoDauer, projekt.Einstellungen.Schrittweite);
-        Ansicht().SchrittweiteAnzeigen();
-        Ansicht().FuelleWertetabelle();
-        fenster->MenueintraegeEinschalten();
-        Ansicht().UpdateVideoKontrollen();
-        Ansicht().VideoBildEinpassen();
-        ProjektGeladen(projekt);
+        rueckfragen.dateien = {video.pfad};
+        fenster->SpeedButtonVideoLadenClick();
         QApplication::processEvents();
+        return video;
+    }
+
+    // Laden und die Kalibrierung überspringen: Klicks nehmen sofort Punkte auf.
+    const testvideo::Testvideo& VideoOeffnen(testvideo::Art art) {
+        const testvideo::Testvideo& video = VideoLaden(art);
+        ProjektGeladen(fenster->Projekt());
         return video;
     }
 
@@ -54,9 +50,7 @@ protected:
             }
             return int(QDialog::Accepted);
         };
-        const testvideo::Testvideo& video = VideoOeffnen(art);
-        Ansicht().GefuehrteKalibrierungBeginnen();
-        return video;
+        return VideoLaden(art);
     }
 
     void Klick(QPoint stelle, Qt::MouseButton taste = Qt::LeftButton) {
