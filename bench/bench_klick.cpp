@@ -69,6 +69,8 @@ void KlickMitVielenPunkten(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         Klicken(bild, QPoint(20 + i % 50, 30 + i % 40));
+        // Auch das Malen von Bild und Tabelle gehört zum Klick.
+        QApplication::processEvents();
         ++i;
     }
     state.counters["Punkte"] = double(projekt.Messpunkte.size());
