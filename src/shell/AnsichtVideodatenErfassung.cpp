@@ -96,7 +96,10 @@ void AnsichtVideodaten::LupeAktualisieren() {
 void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint position) {
     projekt_.LupeAktiv = false;
     SpeedButtonLupenmodus->setChecked(false);
-    ImageVideoScreenMouseMove(position);
+    // Das Bild setzt die Klickfolge gleich neu zusammen; hier muss nur die Lupe verschwinden.
+    LetzteMausX = position.x();
+    LetzteMausY = position.y();
+    LupeAktualisieren();
     // Ein Punkt gehört zu dem Bild, auf das geklickt wurde: dessen eigene Zeit, nicht die
     // Stellung des Reglers, die zwischen zwei Bildern liegen kann.
     const int32_t bildzeit = video_.AngezeigteBildzeit() >= 0 ? video_.AngezeigteBildzeit()
@@ -124,12 +127,16 @@ void AnsichtVideodaten::KlickfolgeAusfuehren(const Klickfolge& folge, QPoint pos
         SpeedButtonSkalierungSetzen->setChecked(false);
     if (folge.UrsprungKnopfLoesen)
         SpeedButtonKoordinatenursprungSetzen->setChecked(false);
+    QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
+    const int reglerVorher = regler.value();
     if (folge.VideoWeiter) {
         video_.VideoPositionSetzen(e.Videozeit);
-        PanelZeitleiste->TrackBarVideoTime->setValue(e.Videozeit);
+        regler.setValue(e.Videozeit);
         e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt_.Video.BilderProSekunde);
     }
-    UpdateVideoKontrollen();
+    // Ein bewegter Regler hat das Bild schon in seiner Änderungsbehandlung neu aufgebaut.
+    if (regler.value() == reglerVorher)
+        UpdateVideoKontrollen();
     // Die kleine Marke zeigt den Klick sofort, bis das nächste Bild sie ersetzt.
     VideoBild& bild = *PanelVideoBackground->ImageVideoScreen;
     if (folge.Sofortmarke && !bild.Bild().isNull()) {
