@@ -346,6 +346,13 @@ TEST_F(Projektbefehle, SpeichernFragtNurOhneBekannteDatei) {
     ProjektdateiLesen(gespeichert, datei);
     EXPECT_EQ(gespeichert.Messpunkte.size(), 4u);
     EXPECT_FALSE(QFile::exists(Pfad("falsch.Kinovark")));
+
+    // Beenden mit Ja speichert ebenso in die bekannte Datei und schließt dann.
+    MesspunktSetzen(fenster->Projekt(), 1, 2, 480);
+    rueckfragen.antworten = {Antwort::Ja};
+    EXPECT_TRUE(fenster->close());
+    ProjektdateiLesen(gespeichert, datei);
+    EXPECT_EQ(gespeichert.Messpunkte.size(), 5u);
 }
 
 TEST_F(Projektbefehle, MisslungenesSpeichernBehaeltPunkteUndAlteDatei) {
