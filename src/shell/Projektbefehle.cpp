@@ -7,6 +7,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Indizierdialog.h"
 #include "shell/Videosuche.h"
+#include "video/ActiveMovieFensterSchliessen.h"
 
 #include <QToolButton>
 
@@ -185,6 +186,8 @@ void Hauptfenster::SpeedButtonVideoLadenClick() {
         if (pfad && !CreateNewProject())
             VideoLaden(*this, *pfad);
     });
+    // Auch nach einem abgebrochenen Dialog: fremde Wiedergabefenster verschwinden.
+    ActiveMovieFensterSchliessen();
 }
 
 void Hauptfenster::OeffnenClick() {
@@ -199,6 +202,7 @@ void Hauptfenster::OeffnenClick() {
 
 void Hauptfenster::LoadProject(const QString& pfad) {
     Absichern(this, [this, &pfad] { ProjektLesen(*this, pfad); });
+    ActiveMovieFensterSchliessen();
 }
 
 void Hauptfenster::UpdateControlsAfterLoad(const QString& pfad) {
