@@ -1,4 +1,5 @@
 #include "capture/KalibrierdialogRahmen.h"
+#include "common/Hintergrund.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,10 +23,7 @@ QLabel* Kopfstreifen(const QString& ueberschrift, QWidget* eltern) {
     kopf->setAlignment(Qt::AlignCenter);
     kopf->setFont(SegoeUi(16));
     kopf->setFixedHeight(KopfHoehe);
-    kopf->setAutoFillBackground(true);
-    QPalette palette = kopf->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    kopf->setPalette(palette);
+    FlaecheFaerben(kopf, Qt::white);
     return kopf;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/AnsichtTabelle.h"
+#include "common/Hintergrund.h"
 
 #include "model/Projektdaten.h"
 #include "shell/Schaltflaechenbilder.h"
@@ -63,10 +64,7 @@ protected:
 QLabel* Diagrammflaeche(const char* name) {
     auto* flaeche = new QLabel;
     flaeche->setObjectName(QString::fromLatin1(name));
-    flaeche->setAutoFillBackground(true);
-    QPalette weiss = flaeche->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    flaeche->setPalette(weiss);
+    FlaecheFaerben(flaeche, Qt::white);
     flaeche->setFrameShape(QFrame::Box);
     flaeche->setMinimumSize(100, 100);
     return flaeche;

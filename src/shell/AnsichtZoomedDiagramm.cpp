@@ -1,4 +1,5 @@
 #include "shell/AnsichtZoomedDiagramm.h"
+#include "common/Hintergrund.h"
 
 #include "model/Projektdaten.h"
 #include "shell/Schaltflaechenbilder.h"
@@ -25,10 +26,7 @@ AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektdaten& projekt, TMesspunktau
     setObjectName(QStringLiteral("PanelMainZoomedDiagramm"));
     ImageZoomedDiagramm = new QLabel;
     ImageZoomedDiagramm->setObjectName(QStringLiteral("ImageZoomedDiagramm"));
-    ImageZoomedDiagramm->setAutoFillBackground(true);
-    QPalette weiss = ImageZoomedDiagramm->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    ImageZoomedDiagramm->setPalette(weiss);
+    FlaecheFaerben(ImageZoomedDiagramm, Qt::white);
     ImageZoomedDiagramm->setCursor(Qt::CrossCursor);
 
     SpeedButtonZoomOut = new QToolButton;

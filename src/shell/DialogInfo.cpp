@@ -1,4 +1,5 @@
 #include "shell/DialogInfo.h"
+#include "common/Hintergrund.h"
 
 #include "shell/Programmbild.h"
 
@@ -28,10 +29,7 @@ DialogInfo::DialogInfo(QWidget* eltern)
 
     auto* oben = new QWidget(this);
     oben->setGeometry(0, 0, Breite, ObererTeil);
-    oben->setAutoFillBackground(true);
-    QPalette weiss = oben->palette();
-    weiss.setColor(QPalette::Window, Qt::white);
-    oben->setPalette(weiss);
+    FlaecheFaerben(oben, Qt::white);
 
     ImageProgramm = new QLabel(oben);
     ImageProgramm->setPixmap(QPixmap::fromImage(ZeichneProgrammbild()));

@@ -1,4 +1,5 @@
 #include "shell/Kopfleiste.h"
+#include "common/Hintergrund.h"
 
 #include "shell/Schaltflaechenbilder.h"
 
@@ -42,10 +43,7 @@ Kopfleiste::Kopfleiste(QWidget* eltern) : QWidget(eltern) {
 
     Panel007 = new Streifen(this);
     Panel007->setObjectName(QStringLiteral("Panel007"));
-    Panel007->setAutoFillBackground(true);
-    QPalette grau = Panel007->palette();
-    grau.setColor(QPalette::Window, QColor(244, 244, 244));
-    Panel007->setPalette(grau);
+    FlaecheFaerben(Panel007, QColor(244, 244, 244));
     Panel007->setFixedSize(StreifenBreite, Leistenhoehe);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/VideoHintergrund.h"
 
+#include "common/Hintergrund.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,17 +17,11 @@ constexpr int OptionenOben = 40;
 constexpr int OptionenBreite = 347;
 constexpr int OptionenHoehe = 40;
 
-void Einfaerben(QWidget* feld, const QColor& farbe) {
-    feld->setAutoFillBackground(true);
-    QPalette palette = feld->palette();
-    palette.setColor(QPalette::Window, farbe);
-    feld->setPalette(palette);
-}
 } // namespace
 
 VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("PanelVideoBackground"));
-    Einfaerben(this, Qt::white);
+    FlaecheFaerben(this, Qt::white);
 
     ImageVideoScreen = new VideoBild(this);
     ImageVideoScreen->setGeometry(0, 0, 0, 0);
@@ -59,7 +55,7 @@ QToolButton* VideoHintergrund::Wiedergabeschaltflaeche(const char* name, Bildart
 void VideoHintergrund::OptionsfeldAnlegen() {
     PanelOptionen = new QWidget(this);
     PanelOptionen->setObjectName(QStringLiteral("PanelOptionen"));
-    Einfaerben(PanelOptionen, Qt::yellow);
+    FlaecheFaerben(PanelOptionen, Qt::yellow);
     PanelOptionen->setFixedSize(OptionenBreite, OptionenHoehe);
     CheckBoxAutomatischerFortschritt =
         new QCheckBox(QStringLiteral("Automatischer Fortschritt"), PanelOptionen);
