@@ -1,4 +1,5 @@
 #include "capture/KalibrierdialogRahmen.h"
+
 #include "common/Hintergrund.h"
 
 #include <QHBoxLayout>

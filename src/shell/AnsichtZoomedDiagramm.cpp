@@ -1,6 +1,6 @@
 #include "shell/AnsichtZoomedDiagramm.h"
-#include "common/Hintergrund.h"
 
+#include "common/Hintergrund.h"
 #include "model/Projektdaten.h"
 #include "shell/Schaltflaechenbilder.h"
 

@@ -1,6 +1,6 @@
 #include "shell/DialogInfo.h"
-#include "common/Hintergrund.h"
 
+#include "common/Hintergrund.h"
 #include "shell/Programmbild.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/Kopfleiste.h"
-#include "common/Hintergrund.h"
 
+#include "common/Hintergrund.h"
 #include "shell/Schaltflaechenbilder.h"
 
 #include <QButtonGroup>
