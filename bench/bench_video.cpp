@@ -18,17 +18,23 @@
 namespace {
 
 using namespace kinovark;
-// Gemessen wird die Rechenzeit des Threads: die Maschine teilt sich zwei Kerne mit anderen
-// Arbeiten, und die Wanduhr misst deren Last mit. FFMS2 decodiert mit einem Thread im
-// aufrufenden Thread, so dass die Rechenzeit das ganze Decodieren enthält.
+// Gemessen wird die Wanduhr: sie zeigt, wie lange ein Schritt auf sich warten lässt, auch wenn
+// ein zweiter Thread voraus decodiert. Daneben steht die Rechenzeit des ganzen Prozesses; liegt
+// sie weit über der Wanduhr, lief die Maschine nicht allein.
 struct Uhr {
     using time_point = double;
     static double now() {
         timespec t{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        clock_gettime(CLOCK_MONOTONIC, &t);
         return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
     }
 };
+
+double Rechenzeit() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 // Das Video entsteht einmal je Lauf; es zu schreiben dauert länger als alle Messungen.
 const testvideo::Testvideo& FullHd() {
@@ -42,9 +48,23 @@ double Sekunden(Uhr::time_point anfang) {
     return Uhr::now() - anfang;
 }
 
-// Decodiert die Bilder von `erstes` bis `letztes` am Stück mit FFMS2, ohne Kopie und Wandlung;
-// das Bild davor wird vorher ungemessen decodiert, damit kein Sprung mitgezählt wird.
-double AmStueck(int erstes, int letztes) {
+struct Dauer {
+    double wand = 0;
+    double rechnen = 0;
+};
+
+// Misst Wanduhr und Rechenzeit des Prozesses für `arbeit`.
+template <class Arbeit>
+Dauer Miss(Arbeit&& arbeit) {
+    const double wand = Uhr::now(), rechnen = Rechenzeit();
+    arbeit();
+    return {Uhr::now() - wand, Rechenzeit() - rechnen};
+}
+
+// Decodiert die Bilder von `erstes` bis `letztes` am Stück mit FFMS2, ohne Kopie und Wandlung,
+// mit einem Decoder-Thread wie die Videoquelle; das Bild davor wird vorher ungemessen
+// decodiert, damit kein Sprung mitgezählt wird.
+Dauer AmStueck(int erstes, int letztes) {
     const QByteArray pfad = FullHd().pfad.toUtf8();
     FfmsIndex index = IndexLaden(FullHd().pfad, {});
     FfmsFehler fehler;
@@ -53,11 +73,11 @@ double AmStueck(int erstes, int letztes) {
     if (erstes > 0) {
         FFMS_GetFrame(quelle.get(), erstes - 1, &fehler);
     }
-    const auto anfang = Uhr::now();
-    for (int i = erstes; i <= letztes; ++i) {
-        benchmark::DoNotOptimize(FFMS_GetFrame(quelle.get(), i, &fehler));
-    }
-    return Sekunden(anfang);
+    return Miss([&] {
+        for (int i = erstes; i <= letztes; ++i) {
+            benchmark::DoNotOptimize(FFMS_GetFrame(quelle.get(), i, &fehler));
+        }
+    });
 }
 
 // Eine frisch geöffnete Quelle, die das Bild `nummer` schon zeigt.
@@ -74,24 +94,28 @@ std::unique_ptr<Videoquelle> QuelleBei(int nummer) {
 void Schritte(benchmark::State& zustand, int von, int schritt) {
     constexpr int Anzahl = 250;
     const int bis = von + schritt * (Anzahl - 1);
-    double schritte = 0, amStueck = 0;
+    Dauer schritte, amStueck;
     for (auto _ : zustand) {
         auto quelle = QuelleBei(von - schritt);
         QImage bild;
-        const auto anfang = Uhr::now();
-        for (int i = von; i != bis + schritt; i += schritt) {
-            quelle->VideoPositionSetzen(FullHd().bildzeiten[i]);
-            quelle->VideoBildHolen(bild);
-        }
-        const double dauer = Sekunden(anfang);
-        zustand.SetIterationTime(dauer);
-        schritte += dauer;
-        amStueck += AmStueck(std::min(von, bis), std::max(von, bis));
+        const Dauer dauer = Miss([&] {
+            for (int i = von; i != bis + schritt; i += schritt) {
+                quelle->VideoPositionSetzen(FullHd().bildzeiten[i]);
+                quelle->VideoBildHolen(bild);
+            }
+        });
+        zustand.SetIterationTime(dauer.wand);
+        schritte.wand += dauer.wand;
+        schritte.rechnen += dauer.rechnen;
+        const Dauer decodieren = AmStueck(std::min(von, bis), std::max(von, bis));
+        amStueck.wand += decodieren.wand;
+        amStueck.rechnen += decodieren.rechnen;
     }
     const double n = double(zustand.iterations()) * Anzahl;
-    zustand.counters["ms_je_Schritt"] = 1000 * schritte / n;
-    zustand.counters["ms_je_Bild_am_Stueck"] = 1000 * amStueck / n;
-    zustand.counters["Verhaeltnis"] = schritte / amStueck;
+    zustand.counters["ms_je_Schritt"] = 1000 * schritte.wand / n;
+    zustand.counters["ms_je_Bild_am_Stueck"] = 1000 * amStueck.wand / n;
+    zustand.counters["Verhaeltnis"] = schritte.wand / amStueck.wand;
+    zustand.counters["Verhaeltnis_Rechenzeit"] = schritte.rechnen / amStueck.rechnen;
 }
 
 void SchritteVorwaerts(benchmark::State& zustand) {
@@ -120,7 +144,7 @@ void ZufaelligerSprung(benchmark::State& zustand) {
         spruenge += dauer;
         groessterSprung = std::max(groessterSprung, dauer);
     }
-    const double abstand = AmStueck(0, 249);
+    const double abstand = AmStueck(0, 249).wand;
     zustand.counters["ms_je_Sprung"] = 1000 * spruenge / double(zustand.iterations());
     zustand.counters["ms_groesster_Sprung"] = 1000 * groessterSprung;
     zustand.counters["ms_Schluesselbildabstand"] = 1000 * abstand;

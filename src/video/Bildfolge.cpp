@@ -88,29 +88,53 @@ int Bildfolge::BildBei(int32_t ms) const {
 }
 
 const Rohbild& Bildfolge::Bild(int nummer) {
-    if (const Rohbild* gespeichert = speicher_.Finde(nummer)) {
-        return *gespeichert;
+    const Rohbild* bild = speicher_.Finde(nummer);
+    if (!bild) {
+        if (nummer < naechstesBild_ && vorausBild_ != nummer) {
+            HoleLaufBis(nummer);
+            bild = speicher_.Finde(nummer);
+        } else {
+            bild = &Decodiere(nummer);
+        }
     }
-    if (nummer < naechstesBild_) {
-        HoleLaufBis(nummer);
-        return *speicher_.Finde(nummer);
+    if (nummer + 1 == naechstesBild_) {
+        Vorausdecodieren(nummer + 1);
     }
-    return Decodiere(nummer);
+    return *bild;
 }
 
 const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
+    decoder_.Warte();
+    const bool voraus = vorausBild_ == nummer;
+    vorausBild_ = -1;
     FfmsFehler fehler;
-    const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer, &fehler);
+    const FFMS_Frame* bild =
+        voraus ? vorausErgebnis_ : FFMS_GetFrame(quelle_.get(), nummer, &fehler);
     if (!bild) {
-        fehler.Werfen();
+        voraus ? vorausFehler_.Werfen() : fehler.Werfen();
     }
     naechstesBild_ = nummer + 1;
     return *bild;
 }
 
+// Das voraus decodierte Bild bleibt im Puffer von FFMS2, bis es gebraucht wird oder ein anderes
+// Bild decodiert wird; in den Speicher kopiert wird es erst, wenn es gebraucht wird.
+void Bildfolge::Vorausdecodieren(int nummer) {
+    if (nummer >= Anzahl() || vorausBild_ == nummer || speicher_.Enthaelt(nummer)) {
+        return;
+    }
+    decoder_.Warte();
+    vorausBild_ = nummer;
+    naechstesBild_ = nummer + 1;
+    decoder_.Starte([this, nummer] {
+        vorausErgebnis_ = FFMS_GetFrame(quelle_.get(), nummer, &vorausFehler_);
+    });
+}
+
 const Rohbild& Bildfolge::Decodiere(int nummer) {
     const int schluesselbild = SchluesselbildVor(nummer);
-    const bool sprung = nummer < naechstesBild_ || schluesselbild > naechstesBild_;
+    const bool sprung = vorausBild_ != nummer &&
+                        (nummer < naechstesBild_ || schluesselbild > naechstesBild_);
     if (vorsichtigSpringen_ && sprung && schluesselbild > 0) {
         HoleVonFfms(schluesselbild - 1);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "video/Bildspeicher.h"
+#include "video/FfmsFehler.h"
+#include "video/Hintergrundauftrag.h"
 #include "video/FfmpegBesitz.h"
 #include "video/Videoindex.h"
 
@@ -15,6 +17,12 @@ namespace kinovark {
 // Schritte vorwärts decodiert FFMS2 am Stück weiter; ein Schritt rückwärts, der den Speicher
 // verfehlt, holt den ganzen vorangehenden Lauf bis zum Schlüsselbild vorwärts in den Speicher,
 // so dass die folgenden Schritte rückwärts ihn treffen.
+//
+// Steht FFMS2 nach einem Bild direkt vor dem nächsten, decodiert ein eigener Thread dieses
+// nächste Bild schon voraus, während der Aufrufer das gezeigte Bild wandelt; ein Schritt
+// vorwärts (und jedes Bild beim Abspielen) wartet dann höchstens auf den Rest davon.
+// Nur dieser Thread und der Aufrufer greifen auf FFMS2 zu, nie beide zugleich; der Speicher
+// gehört allein dem Aufrufer.
 //
 // In AVI- und MPEG-Strömen mit B-Bildern markiert der Index von FFMS2 die Schlüsselbilder um
 // die Zahl der vorangestellten B-Bilder zu früh; ein Sprung auf eines dieser Bilder liefert dann
@@ -43,6 +51,7 @@ private:
     void LiesZeiten(const FFMS_VideoProperties& eigenschaften);
     const Rohbild& Decodiere(int nummer);
     const FFMS_Frame& HoleVonFfms(int nummer);
+    void Vorausdecodieren(int nummer);
     void HoleLaufBis(int nummer);
     int SchluesselbildVor(int nummer) const;
 
@@ -57,6 +66,11 @@ private:
     Bildspeicher speicher_;
     std::size_t bytesJeBild_ = 0;
     int naechstesBild_ = 0; // das Bild, das FFMS2 ohne Sprung als nächstes decodiert
+    // Das Bild, das der Thread voraus decodiert (oder schon decodiert hat), sonst -1.
+    int vorausBild_ = -1;
+    const FFMS_Frame* vorausErgebnis_ = nullptr;
+    FfmsFehler vorausFehler_;
+    Hintergrundauftrag decoder_; // zuletzt: endet vor der Quelle, die er benutzt
 };
 
 } // namespace kinovark
