@@ -8,9 +8,12 @@
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <thread>
 #include <random>
+#include <vector>
 
 // Die Videoquelle an einem Full-HD-H.264-Video mit B-Bildern und einem Schlüsselbild alle 250
 // Bilder (Bilder 0 und 250). Jede Messung misst im selben Lauf das schlichte Decodieren derselben
@@ -54,8 +57,7 @@ struct Dauer {
 };
 
 // Misst Wanduhr und Rechenzeit des Prozesses für `arbeit`.
-template <class Arbeit>
-Dauer Miss(Arbeit&& arbeit) {
+template <class Arbeit> Dauer Miss(Arbeit&& arbeit) {
     const double wand = Uhr::now(), rechnen = Rechenzeit();
     arbeit();
     return {Uhr::now() - wand, Rechenzeit() - rechnen};
@@ -95,8 +97,10 @@ void Schritte(benchmark::State& zustand, int von, int schritt) {
     constexpr int Anzahl = 250;
     const int bis = von + schritt * (Anzahl - 1);
     Dauer schritte, amStueck;
+    std::vector<double> verhaeltnisse; // je Durchgang, denn die Last der Maschine schwankt
     for (auto _ : zustand) {
         auto quelle = QuelleBei(von - schritt);
+        if (getenv("PAUSE")) std::this_thread::sleep_for(std::chrono::seconds(3));
         QImage bild;
         const Dauer dauer = Miss([&] {
             for (int i = von; i != bis + schritt; i += schritt) {
@@ -110,23 +114,29 @@ void Schritte(benchmark::State& zustand, int von, int schritt) {
         const Dauer decodieren = AmStueck(std::min(von, bis), std::max(von, bis));
         amStueck.wand += decodieren.wand;
         amStueck.rechnen += decodieren.rechnen;
+        verhaeltnisse.push_back(dauer.wand / decodieren.wand);
     }
     const double n = double(zustand.iterations()) * Anzahl;
     zustand.counters["ms_je_Schritt"] = 1000 * schritte.wand / n;
     zustand.counters["ms_je_Bild_am_Stueck"] = 1000 * amStueck.wand / n;
-    zustand.counters["Verhaeltnis"] = schritte.wand / amStueck.wand;
+    // Der Bereich des Bildspeichers bleibt für das nächste Video stehen: nur der erste Durchgang
+    // der ersten Messung schreibt in frische Seiten. Er wird eigens gemeldet, das Verhältnis ist
+    // der Median der übrigen.
+    zustand.counters["Verhaeltnis_erster_Durchgang"] = verhaeltnisse.front();
+    std::sort(verhaeltnisse.begin() + 1, verhaeltnisse.end());
+    zustand.counters["Verhaeltnis"] = verhaeltnisse[1 + (verhaeltnisse.size() - 1) / 2];
     zustand.counters["Verhaeltnis_Rechenzeit"] = schritte.rechnen / amStueck.rechnen;
 }
 
 void SchritteVorwaerts(benchmark::State& zustand) {
     Schritte(zustand, 125, +1);
 }
-BENCHMARK(SchritteVorwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(SchritteVorwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void SchritteRueckwaerts(benchmark::State& zustand) {
     Schritte(zustand, 374, -1);
 }
-BENCHMARK(SchritteRueckwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(SchritteRueckwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 // Sprünge auf zufällige Bilder, verglichen mit dem Decodieren eines Schlüsselbildabstands.
 void ZufaelligerSprung(benchmark::State& zustand) {
@@ -155,7 +165,7 @@ BENCHMARK(ZufaelligerSprung)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 // Wandlung eines Full-HD-Bildes nach RGB: der Bildwandler des Programms und zum Vergleich
 // swscale mit anderen Schaltern.
 const Rohbild& ErstesBild() {
-    static Bildfolge folge(FullHd().pfad, {}, Videoquelle::Speicherbudget);
+    static Bildfolge folge(FullHd().pfad, {}, Videoquelle::StandardSpeicherbudget());
     return folge.Bild(0);
 }
 

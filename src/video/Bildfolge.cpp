@@ -59,6 +59,7 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     drehung_ = RechterWinkel(360 - eigenschaften.Rotation);
     vorsichtigSpringen_ = !SchluesselbilderVerlaesslich(QFile::encodeName(pfad));
     LiesZeiten(eigenschaften);
+    speicher_.BilderHoechstens(zeiten_.size());
     // Das erste Bild gleich decodieren: was sich öffnen lässt, lässt sich auch zeigen.
     const Rohbild& erstes = Bild(0);
     groesse_ =
@@ -88,9 +89,12 @@ int Bildfolge::BildBei(int32_t ms) const {
 }
 
 const Rohbild& Bildfolge::Bild(int nummer) {
+    if (vorausBild_ == nummer) {
+        VorausAbschliessen();
+    }
     const Rohbild* bild = speicher_.Finde(nummer);
     if (!bild) {
-        if (nummer < naechstesBild_ && vorausBild_ != nummer) {
+        if (nummer < naechstesBild_) {
             HoleLaufBis(nummer);
             bild = speicher_.Finde(nummer);
         } else {
@@ -104,37 +108,59 @@ const Rohbild& Bildfolge::Bild(int nummer) {
 }
 
 const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
-    decoder_.Warte();
-    const bool voraus = vorausBild_ == nummer;
-    vorausBild_ = -1;
+    VorausAbschliessen();
     FfmsFehler fehler;
-    const FFMS_Frame* bild =
-        voraus ? vorausErgebnis_ : FFMS_GetFrame(quelle_.get(), nummer, &fehler);
+    const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer, &fehler);
     if (!bild) {
-        voraus ? vorausFehler_.Werfen() : fehler.Werfen();
+        fehler.Werfen();
     }
     naechstesBild_ = nummer + 1;
     return *bild;
 }
 
-// Das voraus decodierte Bild bleibt im Puffer von FFMS2, bis es gebraucht wird oder ein anderes
-// Bild decodiert wird; in den Speicher kopiert wird es erst, wenn es gebraucht wird.
+// Das voraus decodierte Bild kopiert der Thread selbst in den Speicher: so bleibt der Puffer
+// von FFMS2 auf seinem Kern, und FFMS2 ist frei für das nächste Bild, sobald er fertig ist.
 void Bildfolge::Vorausdecodieren(int nummer) {
-    if (nummer >= Anzahl() || vorausBild_ == nummer || speicher_.Enthaelt(nummer)) {
+    if (nummer >= Anzahl() || speicher_.Enthaelt(nummer) || bytesJeBild_ == 0) {
+        return;
+    }
+    VorausAbschliessen();
+    vorausBild_ = nummer;
+    vorausPlatz_ = speicher_.Reservieren(bytesJeBild_);
+    vorausKopiert_ = false;
+    naechstesBild_ = nummer + 1;
+    decoder_.Starte([this, nummer] {
+        FfmsFehler fehler;
+        const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer, &fehler);
+        try {
+            if (bild && Rohbild::Bytes(*bild) <= vorausPlatz_.groesse) {
+                vorausKopie_.Kopiere(*bild, vorausPlatz_.anfang);
+                vorausKopiert_ = true;
+            }
+        } catch (const std::exception&) {
+            // Unbekanntes Pixelformat: der Aufrufer decodiert das Bild selbst und meldet es.
+        }
+    });
+}
+
+// Wartet auf das Bild, das voraus decodiert wird, und trägt es in den Speicher ein. Was dabei
+// misslang, decodiert Bild() bei Bedarf noch einmal selbst und meldet es dann.
+void Bildfolge::VorausAbschliessen() {
+    if (vorausBild_ < 0) {
         return;
     }
     decoder_.Warte();
-    vorausBild_ = nummer;
-    naechstesBild_ = nummer + 1;
-    decoder_.Starte([this, nummer] {
-        vorausErgebnis_ = FFMS_GetFrame(quelle_.get(), nummer, &vorausFehler_);
-    });
+    if (vorausKopiert_) {
+        speicher_.Eintragen(vorausBild_, vorausPlatz_, vorausKopie_);
+    } else {
+        speicher_.Zurueckgeben(vorausPlatz_);
+    }
+    vorausBild_ = -1;
 }
 
 const Rohbild& Bildfolge::Decodiere(int nummer) {
     const int schluesselbild = SchluesselbildVor(nummer);
-    const bool sprung = vorausBild_ != nummer &&
-                        (nummer < naechstesBild_ || schluesselbild > naechstesBild_);
+    const bool sprung = nummer < naechstesBild_ || schluesselbild > naechstesBild_;
     if (vorsichtigSpringen_ && sprung && schluesselbild > 0) {
         HoleVonFfms(schluesselbild - 1);
     }

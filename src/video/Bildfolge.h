@@ -1,9 +1,8 @@
 #pragma once
 
 #include "video/Bildspeicher.h"
-#include "video/FfmsFehler.h"
-#include "video/Hintergrundauftrag.h"
 #include "video/FfmpegBesitz.h"
+#include "video/Hintergrundauftrag.h"
 #include "video/Videoindex.h"
 
 #include <QSize>
@@ -19,10 +18,10 @@ namespace kinovark {
 // so dass die folgenden Schritte rückwärts ihn treffen.
 //
 // Steht FFMS2 nach einem Bild direkt vor dem nächsten, decodiert ein eigener Thread dieses
-// nächste Bild schon voraus, während der Aufrufer das gezeigte Bild wandelt; ein Schritt
-// vorwärts (und jedes Bild beim Abspielen) wartet dann höchstens auf den Rest davon.
-// Nur dieser Thread und der Aufrufer greifen auf FFMS2 zu, nie beide zugleich; der Speicher
-// gehört allein dem Aufrufer.
+// nächste Bild schon voraus und kopiert es in einen reservierten Platz des Speichers, während
+// der Aufrufer das gezeigte Bild wandelt; ein Schritt vorwärts (und jedes Bild beim Abspielen)
+// wartet dann höchstens auf den Rest davon. Nur dieser Thread und der Aufrufer greifen auf
+// FFMS2 zu, nie beide zugleich; die Verwaltung des Speichers gehört allein dem Aufrufer.
 //
 // In AVI- und MPEG-Strömen mit B-Bildern markiert der Index von FFMS2 die Schlüsselbilder um
 // die Zahl der vorangestellten B-Bilder zu früh; ein Sprung auf eines dieser Bilder liefert dann
@@ -66,10 +65,13 @@ private:
     Bildspeicher speicher_;
     std::size_t bytesJeBild_ = 0;
     int naechstesBild_ = 0; // das Bild, das FFMS2 ohne Sprung als nächstes decodiert
-    // Das Bild, das der Thread voraus decodiert (oder schon decodiert hat), sonst -1.
+    void VorausAbschliessen();
+
+    // Das Bild, das der Thread voraus decodiert und in `vorausPlatz_` kopiert, sonst -1.
     int vorausBild_ = -1;
-    const FFMS_Frame* vorausErgebnis_ = nullptr;
-    FfmsFehler vorausFehler_;
+    Bildspeicher::Platz vorausPlatz_;
+    Rohbild vorausKopie_;
+    bool vorausKopiert_ = false;
     Hintergrundauftrag decoder_; // zuletzt: endet vor der Quelle, die er benutzt
 };
 

@@ -1,8 +1,11 @@
 #include "video/Bildspeicher.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
 
 namespace kinovark {
 namespace {
@@ -13,13 +16,55 @@ std::size_t Aufgerundet(std::size_t wert) {
     return (wert + Ausrichtung - 1) / Ausrichtung * Ausrichtung;
 }
 
+// Der Bereich eines geschlossenen Videos bleibt für das nächste stehen: seine Seiten sind schon
+// belegt, und eine frische Seite kostet beim ersten Schreiben ein Vielfaches des Kopierens.
+// Aufgehoben wird nur ein Bereich, damit der Prozess nicht mehr als ein Budget hortet.
+struct Reserve {
+    std::mutex sperre;
+    uint8_t* bereich = nullptr;
+    std::size_t groesse = 0;
+};
+
+Reserve& DieReserve() {
+    static Reserve reserve;
+    return reserve;
+}
+
+uint8_t* BereichHolen(std::size_t groesse) {
+    Reserve& reserve = DieReserve();
+    {
+        const std::lock_guard lock(reserve.sperre);
+        if (reserve.bereich && reserve.groesse == groesse) {
+            return std::exchange(reserve.bereich, nullptr);
+        }
+    }
+    void* bereich = mmap(nullptr, groesse, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (bereich == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    madvise(bereich, groesse, MADV_HUGEPAGE);
+    return static_cast<uint8_t*>(bereich);
+}
+
+void BereichAbgeben(uint8_t* bereich, std::size_t groesse) {
+    Reserve& reserve = DieReserve();
+    const std::lock_guard lock(reserve.sperre);
+    if (reserve.bereich) {
+        munmap(reserve.bereich, reserve.groesse);
+    }
+    reserve.bereich = bereich;
+    reserve.groesse = groesse;
+}
+
 } // namespace
 
 Bildspeicher::Bildspeicher(std::size_t budget) : budget_(budget) {}
 
 Bildspeicher::~Bildspeicher() {
+    EinraeumenBeenden();
     if (bereich_) {
-        munmap(bereich_, budget_);
+        BereichAbgeben(bereich_, budget_);
     }
 }
 
@@ -33,26 +78,47 @@ const Rohbild* Bildspeicher::Finde(int nummer) {
 }
 
 void Bildspeicher::Einteilen(std::size_t bytesJeBild) {
+    EinraeumenBeenden();
     Leeren();
     platzgroesse_ = Aufgerundet(bytesJeBild);
     if (platzgroesse_ > budget_) {
         // Ein Bild größer als das Budget: das Budget wächst auf dieses eine Bild.
         if (bereich_) {
-            munmap(bereich_, budget_);
-            bereich_ = nullptr;
+            BereichAbgeben(std::exchange(bereich_, nullptr), budget_);
         }
         budget_ = platzgroesse_;
     }
     if (!bereich_) {
-        void* bereich = mmap(nullptr, budget_, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (bereich == MAP_FAILED) {
-            throw std::bad_alloc();
-        }
-        madvise(bereich, budget_, MADV_HUGEPAGE);
-        bereich_ = static_cast<uint8_t*>(bereich);
+        bereich_ = BereichHolen(budget_);
     }
     plaetze_ = budget_ / platzgroesse_;
+    Einraeumen();
+}
+
+// Belegt die Seiten Platz für Platz, ohne ihren Inhalt zu ändern; ein Platz, den der Aufrufer
+// gerade beschreibt, verträgt das. Ohne MADV_POPULATE_WRITE (vor Linux 5.14) unterbleibt es.
+void Bildspeicher::Einraeumen() {
+    const std::size_t anzahl = std::min(plaetze_, bilderHoechstens_);
+    const std::size_t seite = std::size_t(sysconf(_SC_PAGESIZE));
+    einraeumen_ = std::jthread([bereich = bereich_, groesse = platzgroesse_, budget = budget_,
+                                anzahl, seite](std::stop_token halt) {
+        // madvise will ganze Seiten; die Ränder der Nachbarplätze mit zu belegen schadet nicht.
+        for (std::size_t i = 0; i < anzahl && !halt.stop_requested(); ++i) {
+            const std::size_t von = i * groesse / seite * seite;
+            const std::size_t bis =
+                std::min(budget, ((i + 1) * groesse + seite - 1) / seite * seite);
+            if (madvise(bereich + von, bis - von, MADV_POPULATE_WRITE) != 0) {
+                return;
+            }
+        }
+    });
+}
+
+void Bildspeicher::EinraeumenBeenden() {
+    if (einraeumen_.joinable()) {
+        einraeumen_.request_stop();
+        einraeumen_.join();
+    }
 }
 
 std::size_t Bildspeicher::FreierPlatz() {
@@ -72,20 +138,33 @@ std::size_t Bildspeicher::FreierPlatz() {
 }
 
 const Rohbild& Bildspeicher::Aufnehmen(int nummer, const FFMS_Frame& bild) {
-    const std::size_t bytes = Rohbild::Bytes(bild);
+    const Platz platz = Reservieren(Rohbild::Bytes(bild));
+    Rohbild kopie;
+    kopie.Kopiere(bild, platz.anfang);
+    return Eintragen(nummer, platz, kopie);
+}
+
+Bildspeicher::Platz Bildspeicher::Reservieren(std::size_t bytes) {
     if (Aufgerundet(bytes) != platzgroesse_) {
         Einteilen(bytes);
     }
+    const std::size_t index = FreierPlatz();
+    return {index, bereich_ + index * platzgroesse_, platzgroesse_};
+}
+
+const Rohbild& Bildspeicher::Eintragen(int nummer, const Platz& platz, const Rohbild& bild) {
     if (const auto alt = orte_.find(nummer); alt != orte_.end()) {
         frei_.push_back(alt->second->platz);
         liste_.erase(alt->second);
         orte_.erase(alt);
     }
-    const std::size_t platz = FreierPlatz();
-    liste_.push_front({nummer, platz, {}});
+    liste_.push_front({nummer, platz.index, bild});
     orte_[nummer] = liste_.begin();
-    liste_.front().bild.Kopiere(bild, bereich_ + platz * platzgroesse_);
     return liste_.front().bild;
+}
+
+void Bildspeicher::Zurueckgeben(const Platz& platz) {
+    frei_.push_back(platz.index);
 }
 
 std::size_t Bildspeicher::Fassung(std::size_t bytesJeBild) const {

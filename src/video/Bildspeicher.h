@@ -3,8 +3,10 @@
 #include "video/Rohbild.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -17,7 +19,9 @@ namespace kinovark {
 // Der Speicher ist ein einziger reservierter Bereich in der Größe des Budgets, auf großen
 // Seiten, in gleich große Plätze geteilt. Eine frische 4-KB-Seite kostet hier beim ersten
 // Schreiben mehrere Mikrosekunden, bei einem Full-HD-Bild zusammen mehr als sein Decodieren;
-// belegt wird der Bereich erst beim Beschreiben.
+// belegt wird der Bereich erst beim Beschreiben. Damit das nicht die ersten Schritte durch ein
+// Video bremst, belegt ein eigener Thread die Seiten der Plätze im Voraus, sobald die Größe der
+// Bilder feststeht, aber nur so viele, wie das Video Bilder hat.
 class Bildspeicher {
 public:
     explicit Bildspeicher(std::size_t budget);
@@ -30,9 +34,25 @@ public:
     bool Enthaelt(int nummer) const { return orte_.contains(nummer); }
     // Kopiert das Bild von FFMS2 unter seiner Nummer hinein.
     const Rohbild& Aufnehmen(int nummer, const FFMS_Frame& bild);
+
+    // Ein Platz, in den ein anderer Thread ein Bild kopiert; bis er eingetragen oder
+    // zurückgegeben wird, gehört er keinem Bild und wird nicht verdrängt.
+    struct Platz {
+        std::size_t index = 0;
+        uint8_t* anfang = nullptr;
+        std::size_t groesse = 0;
+    };
+    // Ein Platz für ein Bild von `bytes` Bytes; die Plätze werden dafür neu eingeteilt, wenn
+    // die Größe nicht passt. Nur rufen, wenn kein anderer Platz vergeben ist.
+    Platz Reservieren(std::size_t bytes);
+    // Trägt das in `platz` kopierte Bild unter seiner Nummer ein.
+    const Rohbild& Eintragen(int nummer, const Platz& platz, const Rohbild& bild);
+    void Zurueckgeben(const Platz& platz);
     // Wie viele Bilder dieser Größe das Budget fasst (mindestens eines).
     std::size_t Fassung(std::size_t bytesJeBild) const;
     void Leeren();
+    // Mehr Bilder als diese werden nie aufgenommen (die Zahl der Bilder des Videos).
+    void BilderHoechstens(std::size_t anzahl) { bilderHoechstens_ = anzahl; }
 
 private:
     struct Eintrag {
@@ -41,6 +61,8 @@ private:
         Rohbild bild;
     };
     void Einteilen(std::size_t bytesJeBild);
+    void Einraeumen();
+    void EinraeumenBeenden();
     std::size_t FreierPlatz();
 
     std::size_t budget_;
@@ -51,6 +73,8 @@ private:
     std::size_t unberuehrt_ = 0; // die Plätze ab hier wurden noch nie benutzt
     std::list<Eintrag> liste_;   // vorne das zuletzt gebrauchte
     std::unordered_map<int, std::list<Eintrag>::iterator> orte_;
+    std::size_t bilderHoechstens_ = SIZE_MAX;
+    std::jthread einraeumen_;
 };
 
 } // namespace kinovark

@@ -7,6 +7,7 @@
 #include "common/Zahlentext.h"
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace kinovark {
 namespace {
@@ -19,6 +20,14 @@ bool Beschreibbar(const QImage& puffer) {
 
 int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde) {
     return Runden(ms * (static_cast<long double>(BilderProSekunde) / 1000.0L));
+}
+
+std::size_t Videoquelle::StandardSpeicherbudget() {
+    constexpr std::size_t MB = 1u << 20;
+    const long seiten = sysconf(_SC_PHYS_PAGES), seitengroesse = sysconf(_SC_PAGESIZE);
+    const std::size_t arbeitsspeicher =
+        seiten > 0 && seitengroesse > 0 ? std::size_t(seiten) * std::size_t(seitengroesse) : 0;
+    return std::clamp(arbeitsspeicher / 16, 256 * MB, 768 * MB);
 }
 
 Videoquelle::Videoquelle(std::size_t speicherbudget) : speicherbudget_(speicherbudget) {}

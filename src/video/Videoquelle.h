@@ -26,9 +26,13 @@ int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
 // so dass ein gezogener Schieberegler nur die Bilder decodiert, die wirklich gezeigt werden.
 class Videoquelle {
 public:
-    static constexpr std::size_t Speicherbudget = 256u << 20;
+    // Wie viel Speicher die decodierten Bilder belegen dürfen: ein Sechzehntel des
+    // Arbeitsspeichers, mindestens 256 MB und höchstens 768 MB. Je mehr Bilder hineinpassen,
+    // desto seltener decodieren Schritte rückwärts ein Bild zweimal, wenn Schlüsselbilder
+    // weit auseinanderliegen.
+    static std::size_t StandardSpeicherbudget();
 
-    explicit Videoquelle(std::size_t speicherbudget = Speicherbudget);
+    explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget());
     ~Videoquelle();
     Videoquelle(const Videoquelle&) = delete;
     Videoquelle& operator=(const Videoquelle&) = delete;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
+#include <vector>
 
 using namespace kinovark;
 using testvideo::Art;
@@ -86,6 +87,29 @@ TEST_P(VideoquelleArten, ZufaelligeSpruengeVorUndZurueck) {
     std::uniform_int_distribution<int32_t> zeit(0, video().dauer);
     for (int i = 0; i < 120; ++i) {
         PruefePosition(zeit(zufall));
+    }
+}
+
+// Ein Speicher für nur wenige Bilder: Schritte vorwärts decodieren voraus, Schritte rückwärts
+// holen Läufe vom Schlüsselbild, und beides verdrängt sich gegenseitig.
+TEST_P(VideoquelleArten, EinzelschritteVorUndZurueckMitKleinemSpeicher) {
+    const QSize groesse = video().groesse;
+    Videoquelle klein(std::size_t(groesse.width()) * groesse.height() * 2 * 5);
+    klein.VideoOeffnen(video().pfad);
+    const auto& zeiten = video().bildzeiten;
+    const int anzahl = int(zeiten.size());
+    std::vector<int> weg;
+    for (int i = 0; i < anzahl; ++i)
+        weg.push_back(i);
+    for (int i = anzahl - 2; i >= 0; --i)
+        weg.push_back(i);
+    for (int i = 1; i < std::min(anzahl, 12); ++i)
+        weg.push_back(i);
+    QImage bild;
+    for (int nummer : weg) {
+        klein.VideoPositionSetzen(zeiten[nummer]);
+        ASSERT_TRUE(klein.VideoBildHolen(bild)) << "Bild " << nummer;
+        ASSERT_EQ(testvideo::LiesBildnummer(bild), nummer);
     }
 }
 
