@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
-#include <thread>
 #include <random>
 #include <vector>
 
@@ -100,7 +99,6 @@ void Schritte(benchmark::State& zustand, int von, int schritt) {
     std::vector<double> verhaeltnisse; // je Durchgang, denn die Last der Maschine schwankt
     for (auto _ : zustand) {
         auto quelle = QuelleBei(von - schritt);
-        if (getenv("PAUSE")) std::this_thread::sleep_for(std::chrono::seconds(3));
         QImage bild;
         const Dauer dauer = Miss([&] {
             for (int i = von; i != bis + schritt; i += schritt) {
