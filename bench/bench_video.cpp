@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <random>
+#include <thread>
 #include <vector>
 
 // Die Videoquelle an einem Full-HD-H.264-Video mit B-Bildern und einem Schlüsselbild alle 250
@@ -135,6 +136,37 @@ void SchritteRueckwaerts(benchmark::State& zustand) {
     Schritte(zustand, 374, -1);
 }
 BENCHMARK(SchritteRueckwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
+
+// Schritte, wie ein Mensch sie macht: zwischen zwei Schritten liegt Zeit, in der das nächste
+// Bild schon voraus decodiert wird. Gemessen wird nur der Schritt selbst. Danach die
+// Rechenzeit des Prozesses, während das Video steht: nach dem Öffnen belegt ein Thread die Seiten
+// des Bildspeichers, nach einem Schritt decodiert einer das nächste Bild, danach läuft nichts.
+void SchritteMitBedenkzeit(benchmark::State& zustand) {
+    constexpr int Anzahl = 40;
+    auto quelle = QuelleBei(124);
+    std::this_thread::sleep_for(std::chrono::seconds(3)); // das Öffnen klingt ab
+    QImage bild;
+    double schritte = 0;
+    for (auto _ : zustand) {
+        double durchgang = 0;
+        for (int i = 125; i < 125 + Anzahl; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            durchgang += Miss([&] {
+                             quelle->VideoPositionSetzen(FullHd().bildzeiten[i]);
+                             quelle->VideoBildHolen(bild);
+                         }).wand;
+        }
+        zustand.SetIterationTime(durchgang);
+        schritte += durchgang;
+    }
+    const double decodieren = AmStueck(125, 125 + Anzahl - 1).wand * double(zustand.iterations());
+    const double n = double(zustand.iterations()) * Anzahl;
+    zustand.counters["ms_je_Schritt"] = 1000 * schritte / n;
+    zustand.counters["Verhaeltnis"] = schritte / decodieren;
+    const Dauer stehen = Miss([] { std::this_thread::sleep_for(std::chrono::seconds(2)); });
+    zustand.counters["Prozent_eines_Kerns_im_Stehen"] = 100 * stehen.rechnen / stehen.wand;
+}
+BENCHMARK(SchritteMitBedenkzeit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Sprünge auf zufällige Bilder, verglichen mit dem Decodieren eines Schlüsselbildabstands.
 void ZufaelligerSprung(benchmark::State& zustand) {
