@@ -121,7 +121,9 @@ const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
 // Das voraus decodierte Bild kopiert der Thread selbst in den Speicher: so bleibt der Puffer
 // von FFMS2 auf seinem Kern, und FFMS2 ist frei für das nächste Bild, sobald er fertig ist.
 void Bildfolge::Vorausdecodieren(int nummer) {
-    if (nummer >= Anzahl() || speicher_.Enthaelt(nummer) || bytesJeBild_ == 0) {
+    // Fasst der Speicher nur ein Bild, wäre der reservierte Platz der des gezeigten Bildes.
+    if (nummer >= Anzahl() || speicher_.Enthaelt(nummer) || bytesJeBild_ == 0 ||
+        speicher_.Fassung(bytesJeBild_) < 2) {
         return;
     }
     VorausAbschliessen();

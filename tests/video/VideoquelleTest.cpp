@@ -91,25 +91,31 @@ TEST_P(VideoquelleArten, ZufaelligeSpruengeVorUndZurueck) {
 }
 
 // Ein Speicher für nur wenige Bilder: Schritte vorwärts decodieren voraus, Schritte rückwärts
-// holen Läufe vom Schlüsselbild, und beides verdrängt sich gegenseitig.
+// holen Läufe vom Schlüsselbild, und beides verdrängt sich gegenseitig. Fasst er nur ein Bild,
+// darf das Vorausdecodieren nicht den Platz des gezeigten Bildes nehmen.
 TEST_P(VideoquelleArten, EinzelschritteVorUndZurueckMitKleinemSpeicher) {
     const QSize groesse = video().groesse;
-    Videoquelle klein(std::size_t(groesse.width()) * groesse.height() * 2 * 5);
-    klein.VideoOeffnen(video().pfad);
     const auto& zeiten = video().bildzeiten;
     const int anzahl = int(zeiten.size());
-    std::vector<int> weg;
-    for (int i = 0; i < anzahl; ++i)
-        weg.push_back(i);
-    for (int i = anzahl - 2; i >= 0; --i)
-        weg.push_back(i);
-    for (int i = 1; i < std::min(anzahl, 12); ++i)
-        weg.push_back(i);
-    QImage bild;
-    for (int nummer : weg) {
-        klein.VideoPositionSetzen(zeiten[nummer]);
-        ASSERT_TRUE(klein.VideoBildHolen(bild)) << "Bild " << nummer;
-        ASSERT_EQ(testvideo::LiesBildnummer(bild), nummer);
+    for (const int bilder : {1, 5}) {
+        Videoquelle klein(std::size_t(groesse.width()) * groesse.height() * 2 * bilder);
+        klein.VideoOeffnen(video().pfad);
+        std::vector<int> weg;
+        for (int i = 0; i < anzahl; ++i) {
+            weg.push_back(i);
+        }
+        for (int i = anzahl - 2; i >= std::max(0, anzahl - 1 - 4 * bilder * bilder); --i) {
+            weg.push_back(i);
+        }
+        for (int i = weg.back() + 1; i < std::min(anzahl, weg.back() + 12); ++i) {
+            weg.push_back(i);
+        }
+        QImage bild;
+        for (int nummer : weg) {
+            klein.VideoPositionSetzen(zeiten[nummer]);
+            ASSERT_TRUE(klein.VideoBildHolen(bild)) << "Bild " << nummer;
+            ASSERT_EQ(testvideo::LiesBildnummer(bild), nummer) << bilder << " Bilder im Speicher";
+        }
     }
 }
 
