@@ -22,8 +22,9 @@ int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
 // Die Videoquelle des Hauptfensters: öffnet ein Video, steht auf einer Position in ms und gibt
 // das Bild heraus, das dort zu sehen ist, aufrecht und in RGB. Zur Position t gehört das letzte
 // Bild, dessen Zeit in ganzen ms (gerundet, ab dem ersten Bild gezählt) nicht nach t liegt.
-// Alles läuft auf dem Thread der Oberfläche; decodiert wird erst, wenn ein Bild geholt wird,
-// so dass ein gezogener Schieberegler nur die Bilder decodiert, die wirklich gezeigt werden.
+// Aufgerufen wird sie nur vom Thread der Oberfläche. Decodiert wird, wenn ein Bild geholt wird,
+// so dass ein gezogener Schieberegler nur die Bilder decodiert, die wirklich gezeigt werden;
+// dazu decodiert ein eigener Thread jeweils das folgende Bild voraus (siehe Bildfolge).
 class Videoquelle {
 public:
     // Wie viel Speicher die decodierten Bilder belegen dürfen: ein Sechzehntel des
