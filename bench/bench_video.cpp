@@ -24,18 +24,9 @@ using namespace kinovark;
 // Gemessen wird die Wanduhr: sie zeigt, wie lange ein Schritt auf sich warten lässt, auch wenn
 // ein zweiter Thread voraus decodiert. Daneben steht die Rechenzeit des ganzen Prozesses; liegt
 // sie weit über der Wanduhr, lief die Maschine nicht allein.
-struct Uhr {
-    using time_point = double;
-    static double now() {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-    }
-};
-
-double Rechenzeit() {
+double Uhrzeit(clockid_t uhr) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(uhr, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
@@ -47,10 +38,6 @@ const testvideo::Testvideo& FullHd() {
     return video;
 }
 
-double Sekunden(Uhr::time_point anfang) {
-    return Uhr::now() - anfang;
-}
-
 struct Dauer {
     double wand = 0;
     double rechnen = 0;
@@ -58,9 +45,9 @@ struct Dauer {
 
 // Misst Wanduhr und Rechenzeit des Prozesses für `arbeit`.
 template <class Arbeit> Dauer Miss(Arbeit&& arbeit) {
-    const double wand = Uhr::now(), rechnen = Rechenzeit();
+    const double wand = Uhrzeit(CLOCK_MONOTONIC), rechnen = Uhrzeit(CLOCK_PROCESS_CPUTIME_ID);
     arbeit();
-    return {Uhr::now() - wand, Rechenzeit() - rechnen};
+    return {Uhrzeit(CLOCK_MONOTONIC) - wand, Uhrzeit(CLOCK_PROCESS_CPUTIME_ID) - rechnen};
 }
 
 // Decodiert die Bilder von `erstes` bis `letztes` am Stück mit FFMS2, ohne Kopie und Wandlung,
@@ -176,10 +163,11 @@ void ZufaelligerSprung(benchmark::State& zustand) {
     QImage bild;
     double spruenge = 0, groessterSprung = 0;
     for (auto _ : zustand) {
-        const auto anfang = Uhr::now();
-        quelle->VideoPositionSetzen(FullHd().bildzeiten[bildnummer(zufall)]);
-        quelle->VideoBildHolen(bild);
-        const double dauer = Sekunden(anfang);
+        const double dauer =
+            Miss([&] {
+                quelle->VideoPositionSetzen(FullHd().bildzeiten[bildnummer(zufall)]);
+                quelle->VideoBildHolen(bild);
+            }).wand;
         zustand.SetIterationTime(dauer);
         spruenge += dauer;
         groessterSprung = std::max(groessterSprung, dauer);
