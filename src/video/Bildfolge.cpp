@@ -94,7 +94,9 @@ const Rohbild& Bildfolge::Bild(int nummer) {
     }
     const Rohbild* bild = speicher_.Finde(nummer);
     if (!bild) {
-        if (nummer < naechstesBild_) {
+        // Nur ein Schritt rückwärts holt den ganzen Lauf davor; ein Sprung zurück decodiert
+        // bloß bis zu seinem Bild, denn ob danach rückwärts geschritten wird, ist offen.
+        if (nummer < naechstesBild_ && speicher_.Enthaelt(nummer + 1)) {
             HoleLaufBis(nummer);
             bild = speicher_.Finde(nummer);
         } else {

@@ -15,7 +15,7 @@ namespace kinovark {
 // Die Bilder eines geöffneten Videos nach Nummer, in Anzeigereihenfolge, mit ihren Zeiten.
 // Schritte vorwärts decodiert FFMS2 am Stück weiter; ein Schritt rückwärts, der den Speicher
 // verfehlt, holt den ganzen vorangehenden Lauf bis zum Schlüsselbild vorwärts in den Speicher,
-// so dass die folgenden Schritte rückwärts ihn treffen.
+// so dass die folgenden Schritte rückwärts ihn treffen; ein Sprung decodiert nur sein Bild.
 //
 // Steht FFMS2 nach einem Bild direkt vor dem nächsten, decodiert ein eigener Thread dieses
 // nächste Bild schon voraus und kopiert es in einen reservierten Platz des Speichers, während
