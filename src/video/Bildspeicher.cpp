@@ -43,7 +43,6 @@ uint8_t* BereichHolen(std::size_t groesse) {
     if (bereich == MAP_FAILED) {
         throw std::bad_alloc();
     }
-    madvise(bereich, groesse, MADV_HUGEPAGE);
     return static_cast<uint8_t*>(bereich);
 }
 

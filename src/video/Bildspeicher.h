@@ -16,12 +16,14 @@ namespace kinovark {
 // ein Full-HD-Bild braucht hundertmal so viel wie ein kleines. Ist das Budget erschöpft,
 // weicht das am längsten nicht gebrauchte Bild, und sein Platz nimmt das neue auf.
 //
-// Der Speicher ist ein einziger reservierter Bereich in der Größe des Budgets, auf großen
-// Seiten, in gleich große Plätze geteilt. Eine frische 4-KB-Seite kostet hier beim ersten
-// Schreiben mehrere Mikrosekunden, bei einem Full-HD-Bild zusammen mehr als sein Decodieren;
-// belegt wird der Bereich erst beim Beschreiben. Damit das nicht die ersten Schritte durch ein
-// Video bremst, belegt ein eigener Thread die Seiten der Plätze im Voraus, sobald die Größe der
-// Bilder feststeht, aber nur so viele, wie das Video Bilder hat.
+// Der Speicher ist ein einziger reservierter Bereich in der Größe des Budgets, in gleich große
+// Plätze geteilt. Eine frische 4-KB-Seite kostet hier beim ersten Schreiben mehrere
+// Mikrosekunden, bei einem Full-HD-Bild zusammen mehr als sein Decodieren; belegt wird der
+// Bereich erst beim Beschreiben. Damit das nicht die ersten Schritte durch ein Video bremst,
+// belegt ein eigener Thread die Seiten der Plätze im Voraus, sobald die Größe der Bilder
+// feststeht, aber nur so viele, wie das Video Bilder hat. Große Seiten werden dafür nicht
+// erbeten: der Kern verdichtet für sie den Speicher, und das hält in der Zeit jeden anderen
+// Seitenfehler des Prozesses auf, beim ersten Sprung nach dem Öffnen über eine Sekunde.
 class Bildspeicher {
 public:
     explicit Bildspeicher(std::size_t budget);
