@@ -1,133 +1,116 @@
 #include "capture/Erfassung.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace kinovark {
 
 namespace {
+
+const QString Kalibrierschritt = QStringLiteral("Skalierung festlegen");
+const QString Ursprungschritt = QStringLiteral("Koordinatenursprung setzen");
 
 bool IstLeer(int32_t a, int32_t b) {
     return a == KeinWert && b == KeinWert;
 }
 
-int32_t BegrenzteSumme(int32_t a, int32_t b) {
-    const int64_t summe = int64_t{a} + b;
-    return static_cast<int32_t>(std::clamp<int64_t>(summe, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-Klickfolge PunktAufnehmen(Projektdaten& projekt, int32_t x, int32_t y, int32_t bildzeit) {
-    TProjektEinstellungen& e = projekt.Einstellungen;
-    Klickfolge folge;
-    folge.Sofortmarke = true;
-    MesspunktSetzen(projekt, x, y, bildzeit);
-    folge.WertetabelleFuellen = true;
-    folge.MesspunkteZeichnen = e.AlleMesspunkteZeigen && !projekt.Messpunkte.empty();
-    if (e.AutomatischerFortschritt) {
-        e.Videozeit = BegrenzteSumme(e.Videozeit, e.Schrittweite);
-        folge.VideoWeiter = true;
-    }
-    return folge;
-}
-
 // Erster Klick: erster Endpunkt. Zweiter Klick: zweiter Endpunkt, dann die Länge erfragen.
 // Liefert, ob die Linie damit vollständig ist.
-bool BezugspunktSetzen(Projektdaten& projekt, int32_t x, int32_t y,
+bool BezugspunktSetzen(Projektsteuerung& steuerung, int32_t x, int32_t y,
                        const DialogZeigen& dialogZeigen) {
-    TProjektEinstellungen& e = projekt.Einstellungen;
-    if (IstLeer(e.BezugX1, e.BezugY1)) {
-        e.BezugX1 = x;
-        e.BezugY1 = y;
+    const bool erster =
+        IstLeer(steuerung.Daten().Einstellungen.BezugX1, steuerung.Daten().Einstellungen.BezugY1);
+    steuerung.Aendern(Kalibrierschritt, Merkmal::Kalibrierung, [&](Einstellungsstand& s) {
+        (erster ? s.Einstellungen.BezugX1 : s.Einstellungen.BezugX2) = x;
+        (erster ? s.Einstellungen.BezugY1 : s.Einstellungen.BezugY2) = y;
+    });
+    if (erster)
         return false;
-    }
-    e.BezugX2 = x;
-    e.BezugY2 = y;
     dialogZeigen(Kalibrierdialog::Bezugslaenge);
     return true;
 }
 
-void UrsprungSetzen(Projektdaten& projekt, int32_t x, int32_t y) {
-    projekt.Einstellungen.UrsprungX = x;
-    projekt.Einstellungen.UrsprungY = y;
-    projekt.Modus = Klickmodus::Messen;
+// Der Modus wechselt erst nach den Dialogen, damit das Gummiband die fertige Linie zeigt,
+// solange nach ihrer Länge gefragt wird; der Wechsel schließt den Kalibrierschritt ab.
+void KalibrierungAbschliessen(Projektsteuerung& steuerung, Klickmodus danach) {
+    steuerung.Aendern(Kalibrierschritt, Merkmal::Kalibrierung,
+                      [danach](Einstellungsstand& s) { s.Modus = danach; });
+}
+
+void UrsprungSetzen(Projektsteuerung& steuerung, int32_t x, int32_t y) {
+    steuerung.Aendern(Ursprungschritt, Merkmal::Ursprung, [x, y](Einstellungsstand& s) {
+        s.Einstellungen.UrsprungX = x;
+        s.Einstellungen.UrsprungY = y;
+        s.Modus = Klickmodus::Messen;
+    });
 }
 
 } // namespace
 
-void VideoGeoeffnet(Projektdaten& projekt) {
-    projekt.Modus = Klickmodus::SkalierungSchritt1;
+void VideoGeoeffnet(Projektsteuerung& steuerung) {
+    steuerung.ModusSetzen(Klickmodus::SkalierungSchritt1);
 }
 
-void ProjektGeladen(Projektdaten& projekt) {
-    projekt.Modus = Klickmodus::Messen;
+void ProjektGeladen(Projektsteuerung& steuerung) {
+    steuerung.ModusSetzen(Klickmodus::Messen);
 }
 
-void MausGedrueckt(Projektdaten& projekt) {
-    projekt.LupeAktiv = true;
+void MausGedrueckt(Projektsteuerung& steuerung) {
+    steuerung.LupeSetzen(true);
 }
 
-Klickfolge MausLosgelassen(Projektdaten& projekt, Maustaste taste, int32_t x, int32_t y,
-                           int32_t bildzeit, const DialogZeigen& dialogZeigen) {
-    projekt.LupeAktiv = false;
-    Klickfolge folge;
+bool MausLosgelassen(Projektsteuerung& steuerung, Maustaste taste, int32_t x, int32_t y,
+                     int32_t bildzeit, const DialogZeigen& dialogZeigen) {
+    steuerung.LupeSetzen(false);
     if (taste == Maustaste::Mitte)
-        return folge;
-    switch (projekt.Modus) {
+        return false;
+    switch (steuerung.Daten().Modus) {
     case Klickmodus::Messen:
-        return PunktAufnehmen(projekt, x, y, bildzeit);
+        steuerung.MesspunktAufnehmen(x, y, bildzeit);
+        return true;
     case Klickmodus::UrsprungSchritt2:
-        UrsprungSetzen(projekt, x, y);
+    case Klickmodus::UrsprungSetzen:
+        UrsprungSetzen(steuerung, x, y);
         break;
     case Klickmodus::SkalierungSchritt1:
-        // Der Modus wechselt erst nach beiden Dialogen, damit das Gummiband die fertige Linie
-        // zeigt, solange nach ihrer Länge gefragt wird.
-        if (BezugspunktSetzen(projekt, x, y, dialogZeigen)) {
+        if (BezugspunktSetzen(steuerung, x, y, dialogZeigen)) {
             dialogZeigen(Kalibrierdialog::Koordinatenursprung);
-            projekt.Modus = Klickmodus::UrsprungSchritt2;
+            KalibrierungAbschliessen(steuerung, Klickmodus::UrsprungSchritt2);
         }
-        break;
-    case Klickmodus::UrsprungSetzen:
-        UrsprungSetzen(projekt, x, y);
-        folge.WertetabelleFuellen = true;
-        folge.UrsprungKnopfLoesen = true;
         break;
     case Klickmodus::SkalierungSetzen:
-        if (BezugspunktSetzen(projekt, x, y, dialogZeigen)) {
-            folge.WertetabelleFuellen = true;
-            folge.SkalierungKnopfLoesen = true;
-            projekt.Modus = Klickmodus::Messen;
-        }
+        if (BezugspunktSetzen(steuerung, x, y, dialogZeigen))
+            KalibrierungAbschliessen(steuerung, Klickmodus::Messen);
         break;
     case Klickmodus::KeinModus:
         break;
     }
-    return folge;
+    return false;
 }
 
-bool SkalierungFestlegen(Projektdaten& projekt) {
-    if (projekt.Modus == Klickmodus::SkalierungSetzen) {
-        // Abbruch: ein schon gesetzter erster Endpunkt bleibt stehen.
-        projekt.Modus = Klickmodus::Messen;
-        return false;
-    }
-    TProjektEinstellungen& e = projekt.Einstellungen;
-    e.BezugX1 = e.BezugY1 = e.BezugX2 = e.BezugY2 = KeinWert;
-    projekt.Modus = Klickmodus::SkalierungSetzen;
-    return true;
+void SkalierungFestlegen(Projektsteuerung& steuerung) {
+    steuerung.Aendern(Kalibrierschritt, Merkmal::Kalibrierung, [](Einstellungsstand& s) {
+        if (s.Modus == Klickmodus::SkalierungSetzen) {
+            // Abbruch: ein schon gesetzter erster Endpunkt bleibt stehen.
+            s.Modus = Klickmodus::Messen;
+            return;
+        }
+        TProjektEinstellungen& e = s.Einstellungen;
+        e.BezugX1 = e.BezugY1 = e.BezugX2 = e.BezugY2 = KeinWert;
+        s.Modus = Klickmodus::SkalierungSetzen;
+    });
 }
 
-bool KoordinatenursprungSetzen(Projektdaten& projekt) {
-    if (projekt.Modus == Klickmodus::UrsprungSetzen) {
-        projekt.Modus = Klickmodus::Messen;
-        return false;
-    }
-    projekt.Modus = Klickmodus::UrsprungSetzen;
-    return true;
+void KoordinatenursprungSetzen(Projektsteuerung& steuerung) {
+    steuerung.Aendern(Ursprungschritt, Merkmal::Ursprung, [](Einstellungsstand& s) {
+        s.Modus = s.Modus == Klickmodus::UrsprungSetzen ? Klickmodus::Messen
+                                                        : Klickmodus::UrsprungSetzen;
+    });
 }
 
-void LupeUmschalten(Projektdaten& projekt, bool gedrueckt) {
-    projekt.LupeAktiv = gedrueckt;
+bool SkalierungKnopfGedrueckt(Klickmodus modus) {
+    return modus == Klickmodus::SkalierungSetzen;
+}
+
+bool UrsprungKnopfGedrueckt(Klickmodus modus) {
+    return modus == Klickmodus::UrsprungSetzen;
 }
 
 } // namespace kinovark

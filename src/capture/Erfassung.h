@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Projektdaten.h"
+#include "model/Projektsteuerung.h"
 
 #include <cstdint>
 #include <functional>
@@ -8,8 +8,8 @@
 namespace kinovark {
 
 // Was ein Klick auf das Videobild bewirkt, ohne Fenster: die Ereignisse ändern Klickmodus,
-// Lupe, Bezugslinie, Ursprung und Punkte des Projekts und sagen der Oberfläche, was sie danach
-// zu tun hat.
+// Lupe, Bezugslinie, Ursprung und Punkte über die Projektsteuerung; die Ansichten folgen
+// deren Meldungen.
 
 enum class Maustaste { Links, Mitte, Rechts };
 
@@ -21,38 +21,27 @@ enum class Kalibrierdialog {
 // Zeigt den Dialog modal und kehrt erst zurück, wenn er geschlossen ist.
 using DialogZeigen = std::function<void(Kalibrierdialog)>;
 
-// Was die Oberfläche nach dem Loslassen der Maustaste tut, in dieser Reihenfolge.
-struct Klickfolge {
-    bool Sofortmarke = false;         // ZeichneSofortmarke beim Klick
-    bool WertetabelleFuellen = false; // FuelleWertetabelle
-    bool MesspunkteZeichnen = false;  // die Punkte sofort zeigen
-    bool VideoWeiter = false;         // Videozeit ist um die Schrittweite weiter: Video und Regler
-                                      // dorthin setzen, der Regler begrenzt auf die Dauer
-    bool SkalierungKnopfLoesen = false; // "Skalierung festlegen" springt heraus
-    bool UrsprungKnopfLoesen = false;   // "Koordinatenursprung setzen" springt heraus
-};
-
 // Ein Video wurde geöffnet: die geführte Kalibrierung beginnt mit der Bezugslinie.
-void VideoGeoeffnet(Projektdaten& projekt);
+void VideoGeoeffnet(Projektsteuerung& steuerung);
 // Ein Projekt wurde geladen: Klicks nehmen Punkte auf.
-void ProjektGeladen(Projektdaten& projekt);
+void ProjektGeladen(Projektsteuerung& steuerung);
 
 // Jede Maustaste auf dem Videobild zeigt die Lupe, solange sie gedrückt ist.
-void MausGedrueckt(Projektdaten& projekt);
+void MausGedrueckt(Projektsteuerung& steuerung);
 
-// Loslassen bei (x, y): blendet die Lupe aus (der Knopf "Lupe einschalten" springt immer
-// heraus) und behandelt bei linker und rechter Taste den Klick im aktuellen Klickmodus.
-// `bildzeit` ist die Zeit des Bildes, das gerade zu sehen ist, in ganzen ms: ein Punkt gehört
-// zu dem Bild, auf das geklickt wurde, nicht zur Stellung des Zeitreglers.
-Klickfolge MausLosgelassen(Projektdaten& projekt, Maustaste taste, int32_t x, int32_t y,
-                           int32_t bildzeit, const DialogZeigen& dialogZeigen);
+// Loslassen bei (x, y): blendet die Lupe aus und behandelt bei linker und rechter Taste den
+// Klick im aktuellen Klickmodus. `bildzeit` ist die Zeit des Bildes, das gerade zu sehen ist,
+// in ganzen ms: ein Punkt gehört zu dem Bild, auf das geklickt wurde, nicht zur Stellung des
+// Zeitreglers. Liefert, ob ein Punkt aufgenommen wurde (die Oberfläche zeigt ihn sofort).
+bool MausLosgelassen(Projektsteuerung& steuerung, Maustaste taste, int32_t x, int32_t y,
+                     int32_t bildzeit, const DialogZeigen& dialogZeigen);
 
 // Die Knöpfe "Skalierung festlegen" und "Koordinatenursprung setzen": schalten den Modus ein
-// oder, wenn er schon läuft, zurück auf Messen. Liefert, ob der Knopf danach gedrückt ist.
-bool SkalierungFestlegen(Projektdaten& projekt);
-bool KoordinatenursprungSetzen(Projektdaten& projekt);
-
-// Der Knopf "Lupe einschalten": die Lupe folgt der Maus, solange er gedrückt ist.
-void LupeUmschalten(Projektdaten& projekt, bool gedrueckt);
+// oder, wenn er schon läuft, zurück auf Messen. Ob ein Knopf gedrückt ist, folgt dem Modus
+// (KnopfGedrueckt).
+void SkalierungFestlegen(Projektsteuerung& steuerung);
+void KoordinatenursprungSetzen(Projektsteuerung& steuerung);
+bool SkalierungKnopfGedrueckt(Klickmodus modus);
+bool UrsprungKnopfGedrueckt(Klickmodus modus);
 
 } // namespace kinovark

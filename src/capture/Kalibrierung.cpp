@@ -29,7 +29,7 @@ QString Laengeneinheit(int einheit) {
     return kuerzel[static_cast<std::size_t>(einheit)];
 }
 
-void BezugslaengeUebernehmen(Projektdaten& projekt, const QString& laenge, int einheit) {
+void BezugslaengeUebernehmen(TProjektEinstellungen& e, const QString& laenge, int einheit) {
     double zahl = 0.0;
     try {
         zahl = LiesGleitkommawert(laenge);
@@ -38,7 +38,6 @@ void BezugslaengeUebernehmen(Projektdaten& projekt, const QString& laenge, int e
     }
     if (!std::isfinite(static_cast<float>(zahl)))
         throw Fehler(QStringLiteral("Fehler bei der Zahleneingabe"));
-    TProjektEinstellungen& e = projekt.Einstellungen;
     e.BezugslaengePixel = BezugslaengeInPixeln(e.BezugX1, e.BezugY1, e.BezugX2, e.BezugY2);
     e.Bezugslaenge = static_cast<float>(zahl);
     e.Skalierung =
@@ -46,8 +45,8 @@ void BezugslaengeUebernehmen(Projektdaten& projekt, const QString& laenge, int e
     e.Laengeneinheit = Laengeneinheit(einheit);
 }
 
-void ZeitnullpunktSetzen(Projektdaten& projekt, int32_t videoposition) {
-    projekt.Einstellungen.t0 = static_cast<float>(videoposition);
+void ZeitnullpunktSetzen(TProjektEinstellungen& e, int32_t videoposition) {
+    e.t0 = static_cast<float>(videoposition);
 }
 
 } // namespace kinovark

@@ -15,11 +15,11 @@ int32_t BezugslaengeInPixeln(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 QString Laengeneinheit(int einheit);
 
 // "Okay" des Längendialogs: rechnet die Bezugslinie in Pixeln, die getippte Länge und die
-// Skalierung (Längeneinheiten je Pixel) ins Projekt. Ist der Text keine Zahl, wirft es
+// Skalierung (Längeneinheiten je Pixel) in die Einstellungen. Ist der Text keine Zahl, wirft es
 // Fehler "Fehler bei der Zahleneingabe" und ändert nichts.
-void BezugslaengeUebernehmen(Projektdaten& projekt, const QString& laenge, int einheit);
+void BezugslaengeUebernehmen(TProjektEinstellungen& e, const QString& laenge, int einheit);
 
 // Macht die Videoposition (in ms) zum Zeitnullpunkt t0.
-void ZeitnullpunktSetzen(Projektdaten& projekt, int32_t videoposition);
+void ZeitnullpunktSetzen(TProjektEinstellungen& e, int32_t videoposition);
 
 } // namespace kinovark

@@ -37,10 +37,10 @@ Projektdaten Wurfprojekt(const QString& videopfad) {
     e.BezugY1 = Runden(massstab.y1());
     e.BezugX2 = Runden(massstab.x2());
     e.BezugY2 = Runden(massstab.y2());
-    BezugslaengeUebernehmen(projekt, QStringLiteral("1"), 0);
+    BezugslaengeUebernehmen(e, QStringLiteral("1"), 0);
     e.UrsprungX = Runden(Abwurfpunkt.x());
     e.UrsprungY = Runden(Abwurfpunkt.y());
-    ZeitnullpunktSetzen(projekt, Abwurfzeit);
+    ZeitnullpunktSetzen(e, Abwurfzeit);
 
     for (int nummer = 0; nummer < Bilder; ++nummer) {
         const int32_t t = Bildzeit(nummer);

@@ -26,17 +26,26 @@ public:
     }
 
     Antwort JaNeinAbbrechen(QWidget* eltern, const QString& frage) override {
+        return Frage(eltern, frage, true);
+    }
+
+    Antwort JaNein(QWidget* eltern, const QString& frage) override {
+        return Frage(eltern, frage, false);
+    }
+
+    static Antwort Frage(QWidget* eltern, const QString& frage, bool mitAbbrechen) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigen"), frage,
                         QMessageBox::NoButton, eltern);
         auto* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         auto* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-        box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+        if (mitAbbrechen)
+            box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
         box.exec();
         if (box.clickedButton() == ja)
             return Antwort::Ja;
         if (box.clickedButton() == nein)
             return Antwort::Nein;
-        return Antwort::Abbrechen;
+        return mitAbbrechen ? Antwort::Abbrechen : Antwort::Nein;
     }
 
     std::optional<QString> DateiZumOeffnen(QWidget* eltern, const QString& filter) override {

@@ -20,6 +20,8 @@ public:
 
     virtual void Meldung(QWidget* eltern, const QString& text, Meldungsart art) = 0;
     virtual Antwort JaNeinAbbrechen(QWidget* eltern, const QString& frage) = 0;
+    // Nur Ja und Nein; Schließen des Fensters gilt als Nein.
+    virtual Antwort JaNein(QWidget* eltern, const QString& frage) = 0;
     // filter im Qt-Format ("Kinovark Projektdatei (*.Kinovark)"); leer = abgebrochen.
     virtual std::optional<QString> DateiZumOeffnen(QWidget* eltern, const QString& filter) = 0;
     virtual std::optional<QString> DateiZumSpeichern(QWidget* eltern, const QString& filter,

@@ -48,6 +48,7 @@ struct TProjektEinstellungen {
     int32_t BezugX2 = KeinWert, BezugY2 = KeinWert;
     int32_t MessstreckeX1 = KeinWert, MessstreckeY1 = KeinWert;
     int32_t MessstreckeX2 = KeinWert, MessstreckeY2 = KeinWert;
+    bool operator==(const TProjektEinstellungen&) const = default;
 };
 
 // Das Video, zu dem die Punkte gehören (272 Byte).
@@ -74,6 +75,7 @@ struct TDiagrammEinstellungen {
     float SinusGedaempftA = 0, SinusGedaempftB = 0, SinusGedaempftC = 0, SinusGedaempftD = 0;
     float SinusGedaempftK = 0;
     std::array<uint8_t, 12> Reserviert3{};
+    bool operator==(const TDiagrammEinstellungen&) const = default;
 };
 
 using TZusatzblock = std::array<uint8_t, 256>;

@@ -77,8 +77,8 @@ QStringList Achsengroessen() {
             QStringLiteral("a"), QStringLiteral("ax"), QStringLiteral("ay")};
 }
 
-AnsichtTabelle::AnsichtTabelle(Projektdaten& projekt, TMesspunktauswahl& auswahl, QWidget* eltern)
-    : QWidget(eltern), projekt_(projekt), auswahl_(auswahl) {
+AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
+    : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()) {
     setObjectName(QStringLiteral("PanelMainAusfuehrlicheWertetabelle"));
     auto* oben = new QHBoxLayout;
     oben->setSpacing(Rand);
@@ -91,6 +91,28 @@ AnsichtTabelle::AnsichtTabelle(Projektdaten& projekt, TMesspunktauswahl& auswahl
     anordnung->addWidget(Trendbereich());
     connect(ComboBoxRegressionsart, &QComboBox::activated, this,
             &AnsichtTabelle::ComboBoxRegressionsartChange);
+    connect(SpeedButtonZoomDiagramm, &QToolButton::clicked, this,
+            &AnsichtTabelle::VergroessernVerlangt);
+}
+
+void AnsichtTabelle::Zeigen() {
+    if (ComboBoxAbszisse->currentIndex() < 0)
+        ComboBoxAbszisse->setCurrentIndex(0);
+    if (ComboBoxOrdinate->currentIndex() < 0)
+        ComboBoxOrdinate->setCurrentIndex(1);
+    const bool erstesMal = ComboBoxRegressionsart->currentIndex() < 0;
+    if (erstesMal) {
+        ComboBoxRegressionsart->setCurrentIndex(0);
+        PanelFunction->hide();
+    } else {
+        PanelFunction->show();
+    }
+    steuerung_.TrendkurveUebernehmenSetzen(!erstesMal);
+}
+
+void AnsichtTabelle::AchsenAnzeigen() {
+    ComboBoxAbszisse->setCurrentIndex(projekt_.Diagramm.Abszisse);
+    ComboBoxOrdinate->setCurrentIndex(projekt_.Diagramm.Ordinate);
 }
 
 QWidget* AnsichtTabelle::Diagrammseite() {
@@ -193,17 +215,17 @@ void AnsichtTabelle::TrendkurveWaehlen(int32_t trendkurve) {
 
 // "Keine" verbirgt Formelstreifen und Parameterfeld, jede Kurve zeigt beide.
 void AnsichtTabelle::ComboBoxRegressionsartChange() {
-    projekt_.Diagramm.Trendkurve = ComboBoxRegressionsart->currentIndex();
-    const bool mitKurve = projekt_.Diagramm.Trendkurve > 0;
+    const int32_t trendkurve = ComboBoxRegressionsart->currentIndex();
+    steuerung_.Aendern(QStringLiteral("Trendkurve"), Merkmal::Diagramm,
+                       [trendkurve](Einstellungsstand& s) { s.Diagramm.Trendkurve = trendkurve; });
+    const bool mitKurve = trendkurve > 0;
     PanelFunction->setVisible(mitKurve);
     PanelRegressionsparameter->setVisible(mitKurve);
     emit TrendkurveGeaendert();
 }
 
 void AnsichtTabelle::Messwertlschen1Click() {
-    MesspunktEntfernen(projekt_, auswahl_.AusgewaehlterMesspunkt);
-    auswahl_.MesspunktHervorgehoben = false;
-    emit MesswertGeloescht();
+    steuerung_.AusgewaehltenMesspunktLoeschen();
 }
 
 } // namespace kinovark

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Messpunktauswahl.h"
+#include "model/Projektsteuerung.h"
 
 #include <QWidget>
 
@@ -11,15 +11,38 @@ class QToolButton;
 
 namespace kinovark {
 
-struct Projektdaten;
-
 // Die Ansicht "Tabelle / Diagramm": oben links die Achsenwahl über dem kleinen Diagramm,
 // oben rechts die ausführliche Tabelle unter ihren Gruppenüberschriften, unten (355 px) die
 // Trendkurve mit Auswahl, Formelstreifen und Parameterfeld.
 class AnsichtTabelle : public QWidget {
     Q_OBJECT
 public:
-    AnsichtTabelle(Projektdaten& projekt, TMesspunktauswahl& auswahl, QWidget* eltern = nullptr);
+    AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern = nullptr);
+
+    // Das Zeigen der Ansicht: leere Achsenwahlen bekommen t und x; beim ersten Mal nach dem
+    // Start ist die Trendkurve "Keine", danach gilt die im Projekt gespeicherte.
+    void Zeigen();
+    // Die Achsenwahlen zeigen die Achsen des Projekts.
+    void AchsenAnzeigen();
+    // Wählt die Trendkurve (ein ungültiger Wert wählt "Keine") und führt ihren Wechsel aus.
+    void TrendkurveWaehlen(int32_t trendkurve);
+
+public slots:
+    void Messwertlschen1Click();
+    void ComboBoxRegressionsartChange();
+
+signals:
+    void TrendkurveGeaendert();
+    // "Diagramm vergrößern" wurde gedrückt.
+    void VergroessernVerlangt();
+
+private:
+    QWidget* Diagrammseite();
+    QWidget* Tabellenseite();
+    QWidget* Trendbereich();
+
+    Projektsteuerung& steuerung_;
+    const Projektdaten& projekt_;
 
     QComboBox* ComboBoxAbszisse;
     QComboBox* ComboBoxOrdinate;
@@ -31,25 +54,6 @@ public:
     QWidget* PanelFunction;
     QLabel* ImageFunktion;
     QWidget* PanelRegressionsparameter;
-
-    // Wählt die Trendkurve (ein ungültiger Wert wählt "Keine") und führt ihren Wechsel aus.
-    void TrendkurveWaehlen(int32_t trendkurve);
-
-public slots:
-    void Messwertlschen1Click();
-    void ComboBoxRegressionsartChange();
-
-signals:
-    void MesswertGeloescht();
-    void TrendkurveGeaendert();
-
-private:
-    QWidget* Diagrammseite();
-    QWidget* Tabellenseite();
-    QWidget* Trendbereich();
-
-    Projektdaten& projekt_;
-    TMesspunktauswahl& auswahl_;
 };
 
 // Die neun Größen der Achsenwahl, in der Reihenfolge ihrer Indizes.

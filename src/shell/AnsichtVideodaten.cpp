@@ -39,9 +39,10 @@ void LoesbarExklusiv(const QList<QPushButton*>& knoepfe) {
 }
 } // namespace
 
-AnsichtVideodaten::AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& auswahl,
-                                     Videoquelle& video, QWidget* eltern)
-    : QWidget(eltern), projekt_(projekt), video_(video), auswahl_(auswahl) {
+AnsichtVideodaten::AnsichtVideodaten(Projektsteuerung& steuerung, Videoquelle& video,
+                                     QWidget* eltern)
+    : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()),
+      auswahl_(steuerung.Auswahl()), video_(video) {
     setObjectName(QStringLiteral("PanelMainVideodaten"));
     PanelVideoBackground = new VideoHintergrund;
     PanelZeitleiste = new Zeitleiste;
@@ -60,7 +61,10 @@ AnsichtVideodaten::AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& a
     DialogBezugslaengeSetzen1 = new TDialogBezugslaengeSetzen1(this);
     DialogBezugslaengeSetzen2 = new TDialogBezugslaengeSetzen2(
         [this](const QString& laenge, int einheit) {
-            BezugslaengeUebernehmen(projekt_, laenge, einheit);
+            steuerung_.Aendern(QStringLiteral("Skalierung festlegen"), Merkmal::Kalibrierung,
+                               [&](Einstellungsstand& s) {
+                                   BezugslaengeUebernehmen(s.Einstellungen, laenge, einheit);
+                               });
         },
         this);
     DialogKoordinatenursprungSetzen = new TDialogKoordinatenursprungSetzen(this);
@@ -69,6 +73,7 @@ AnsichtVideodaten::AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& a
     TimerVideoKontrollen->setInterval(Auffrischtakt);
     WiedergabeVerbinden();
     ErfassungVerbinden();
+    SteuerungVerbinden();
     TimerVideoKontrollen->start();
 }
 
@@ -78,10 +83,13 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     auto* spalte = new QWidget;
     spalte->setFixedWidth(SpaltenBreite);
     SpeedButtonKoordinatenursprungSetzen = Kalibrierschaltflaeche(
+        QStringLiteral("SpeedButtonKoordinatenursprungSetzen"),
         QStringLiteral("Koordinatenursprung setzen"), QStringLiteral("Koordinatenursprung setzen"));
-    SpeedButtonSkalierungSetzen = Kalibrierschaltflaeche(QStringLiteral("Skalierung festlegen"),
-                                                         QStringLiteral("Skalierung setzen"));
-    SpeedButtonLupenmodus = Kalibrierschaltflaeche(QStringLiteral("Lupe einschalten"),
+    SpeedButtonSkalierungSetzen = Kalibrierschaltflaeche(
+        QStringLiteral("SpeedButtonSkalierungSetzen"), QStringLiteral("Skalierung festlegen"),
+        QStringLiteral("Skalierung setzen"));
+    SpeedButtonLupenmodus = Kalibrierschaltflaeche(QStringLiteral("SpeedButtonLupenmodus"),
+                                                   QStringLiteral("Lupe einschalten"),
                                                    QStringLiteral("Lupe ein-/ausschalten"));
     LoesbarExklusiv(
         {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
@@ -109,9 +117,10 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     return spalte;
 }
 
-QPushButton* AnsichtVideodaten::Kalibrierschaltflaeche(const QString& text,
+QPushButton* AnsichtVideodaten::Kalibrierschaltflaeche(const QString& name, const QString& text,
                                                        const QString& hinweis) {
     auto* knopf = new QPushButton(text);
+    knopf->setObjectName(name);
     knopf->setCheckable(true);
     knopf->setFlat(true);
     knopf->setToolTip(hinweis);
@@ -148,13 +157,27 @@ void AnsichtVideodaten::FuelleWertetabelle() {
     kinovark::FuelleWertetabelle(*StringGridWertetabelle, projekt_);
 }
 
+void AnsichtVideodaten::OptionenUmschalten() {
+    QWidget* optionen = PanelVideoBackground->PanelOptionen;
+    optionen->setVisible(optionen->isHidden());
+}
+
+void AnsichtVideodaten::AuffrischungBeenden() {
+    TimerVideoKontrollen->stop();
+}
+
 void AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick(bool an) {
-    projekt_.Einstellungen.AutomatischerFortschritt = an ? 1 : 0;
+    steuerung_.Aendern(QStringLiteral("Automatischer Fortschritt"), Merkmal::Keins,
+                       [an](Einstellungsstand& s) {
+                           s.Einstellungen.AutomatischerFortschritt = an ? 1 : 0;
+                       });
 }
 
 void AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick(bool an) {
-    projekt_.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0;
-    UpdateVideoKontrollen();
+    steuerung_.Aendern(QStringLiteral("Alle Messpunkte zeigen"), Merkmal::Keins,
+                       [an](Einstellungsstand& s) {
+                           s.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0;
+                       });
 }
 
 } // namespace kinovark

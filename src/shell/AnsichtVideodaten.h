@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Messpunktauswahl.h"
+#include "model/Projektsteuerung.h"
 #include "shell/VideoHintergrund.h"
 #include "shell/Zeitleiste.h"
 
@@ -15,7 +15,6 @@ class QToolButton;
 
 namespace kinovark {
 
-struct Projektdaten;
 class Videoquelle;
 class Wertetabelle;
 class TDialogBezugslaengeSetzen1;
@@ -30,48 +29,30 @@ class TDialogKoordinatenursprungSetzen;
 class AnsichtVideodaten : public QWidget {
     Q_OBJECT
 public:
-    AnsichtVideodaten(Projektdaten& projekt, TMesspunktauswahl& auswahl, Videoquelle& video,
-                      QWidget* eltern = nullptr);
+    AnsichtVideodaten(Projektsteuerung& steuerung, Videoquelle& video, QWidget* eltern = nullptr);
     ~AnsichtVideodaten() override;
-
-    QPushButton* SpeedButtonKoordinatenursprungSetzen;
-    QPushButton* SpeedButtonSkalierungSetzen;
-    QPushButton* SpeedButtonLupenmodus;
-    Wertetabelle* StringGridWertetabelle;
-    QToolButton* SpeedButtonMesspunktLoeschen;
-    VideoHintergrund* PanelVideoBackground;
-    Zeitleiste* PanelZeitleiste;
-    QTimer* TimerVideoKontrollen;
-    // Die Kalibrierdialoge leben so lange wie die Ansicht und behalten ihre Eingaben.
-    TDialogBezugslaengeSetzen1* DialogBezugslaengeSetzen1;
-    TDialogBezugslaengeSetzen2* DialogBezugslaengeSetzen2;
-    TDialogKoordinatenursprungSetzen* DialogKoordinatenursprungSetzen;
 
     // Zeigt oder verbirgt die Bedienelemente, die ein geladenes Video brauchen.
     void ErfassungSchalten(bool an);
     // Kopfzeile "t", "x", "y", eine leere Zeile und die Spaltenbreiten der Wertetabelle.
     void WertetabelleVorbereiten();
 
-    // Für die Projektbefehle: Bild, Zeitregler, Schrittweite und Kalibrierung nach dem
-    // Öffnen eines Videos oder Projekts.
+    // Für die Projektbefehle: Bild, Zeitregler und Kalibrierung nach dem Öffnen eines Videos
+    // oder Projekts.
     void VideoBildEinpassen();
     void UpdateVideoKontrollen();
-    void FuelleWertetabelle();
     // Regler von 0 bis `dauer`, Stellung 0, Zeilenschritt in ms, Teilung dauer / 8.
     void ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt);
-    // Das Feld "Bildfortschritt (in s)" zeigt die Schrittweite des Projekts ("0,04").
-    void SchrittweiteAnzeigen();
     // Das Videobild bekommt Breite und Höhe 0 (kein Video).
     void BildLeeren();
     // Abspielen sichtbar, Pause verborgen.
     void WiedergabeknoepfeZuruecksetzen();
     // Klickmodus SkalierungSchritt1 und der erste Dialog der geführten Kalibrierung, modal.
     void GefuehrteKalibrierungBeginnen();
-    // Nach dem Löschen eines Punktes in irgendeiner Ansicht: Tabelle, Markierung, Bild.
-    void NachDemLoeschen();
-
-    int32_t LetzteMausX = 0;
-    int32_t LetzteMausY = 0;
+    // Die verborgenen Anzeigeschalter unter dem Bild zeigen oder verbergen.
+    void OptionenUmschalten();
+    // Hält die Auffrischung an, bevor das Video geschlossen wird.
+    void AuffrischungBeenden();
 
 public slots:
     // Wiedergabe und Zeit
@@ -101,14 +82,21 @@ public slots:
     void CheckBoxAutomatischerFortschrittClick(bool an);
     void CheckBoxAlleMesspunkteZeigenClick(bool an);
 
-signals:
-    void MesswertGeloescht();
-
 private:
     QWidget* LinkeSpalte();
-    QPushButton* Kalibrierschaltflaeche(const QString& text, const QString& hinweis);
+    QPushButton* Kalibrierschaltflaeche(const QString& name, const QString& text,
+                                        const QString& hinweis);
     void WiedergabeVerbinden();
     void ErfassungVerbinden();
+    void SteuerungVerbinden();
+
+    // Auffrischungen nach den Meldungen der Steuerung.
+    void FuelleWertetabelle();
+    void NachPunktenOderKalibrierung();
+    void NachEinstellungen();
+    void NachVideozeit();
+    void NachNeuemProjekt();
+    void SchrittweiteAnzeigen();
 
     void GeheZu(int32_t t);
     void Zeitbeschriftungen();
@@ -116,17 +104,32 @@ private:
     // Maus zusammen und zeigt oder verbirgt die Lupe.
     void BildZusammensetzen();
     void LupeAktualisieren();
-    void KlickfolgeAusfuehren(const struct Klickfolge& folge, QPoint position);
 
     // Was das Bild zeigt; ändert sich nichts davon, spart der Takt das Zusammensetzen.
     using Bildzustand = std::tuple<int, int32_t, float, int32_t, uint8_t, size_t, bool>;
     Bildzustand AktuellerBildzustand() const;
 
-    Projektdaten& projekt_;
+    Projektsteuerung& steuerung_;
+    const Projektdaten& projekt_;
+    const TMesspunktauswahl& auswahl_;
     Videoquelle& video_;
-    TMesspunktauswahl& auswahl_;
     QImage einzelbild_;
     Bildzustand gezeigterZustand_{};
+    int32_t letzteMausX_ = 0;
+    int32_t letzteMausY_ = 0;
+
+    QPushButton* SpeedButtonKoordinatenursprungSetzen;
+    QPushButton* SpeedButtonSkalierungSetzen;
+    QPushButton* SpeedButtonLupenmodus;
+    Wertetabelle* StringGridWertetabelle;
+    QToolButton* SpeedButtonMesspunktLoeschen;
+    VideoHintergrund* PanelVideoBackground;
+    Zeitleiste* PanelZeitleiste;
+    QTimer* TimerVideoKontrollen;
+    // Die Kalibrierdialoge leben so lange wie die Ansicht und behalten ihre Eingaben.
+    TDialogBezugslaengeSetzen1* DialogBezugslaengeSetzen1;
+    TDialogBezugslaengeSetzen2* DialogBezugslaengeSetzen2;
+    TDialogKoordinatenursprungSetzen* DialogKoordinatenursprungSetzen;
 };
 
 } // namespace kinovark

@@ -64,18 +64,65 @@ void AnsichtVideodaten::ErfassungVerbinden() {
             &AnsichtVideodaten::StringGridWertetabelleSelectCell);
     connect(StringGridWertetabelle, &Wertetabelle::LoeschenVerlangt, this,
             &AnsichtVideodaten::MenuItemMesswertLoeschenClick);
+    connect(SpeedButtonMesspunktLoeschen, &QToolButton::clicked, this,
+            &AnsichtVideodaten::MenuItemMesswertLoeschenClick);
 }
 
+// Die Ansicht frischt sich aus den Meldungen der Steuerung selbst auf.
+void AnsichtVideodaten::SteuerungVerbinden() {
+    const Projektsteuerung& s = steuerung_;
+    connect(&s, &Projektsteuerung::PunkteGeaendert, this,
+            &AnsichtVideodaten::NachPunktenOderKalibrierung);
+    connect(&s, &Projektsteuerung::KalibrierungGeaendert, this,
+            &AnsichtVideodaten::NachPunktenOderKalibrierung);
+    connect(&s, &Projektsteuerung::EinstellungenGeaendert, this,
+            &AnsichtVideodaten::NachEinstellungen);
+    connect(&s, &Projektsteuerung::VideozeitGeaendert, this, &AnsichtVideodaten::NachVideozeit);
+    connect(&s, &Projektsteuerung::ProjektErsetzt, this, &AnsichtVideodaten::NachNeuemProjekt);
+}
+
+void AnsichtVideodaten::NachPunktenOderKalibrierung() {
+    FuelleWertetabelle();
+    UpdateVideoKontrollen();
+}
+
+void AnsichtVideodaten::NachEinstellungen() {
+    const TProjektEinstellungen& e = projekt_.Einstellungen;
+    SpeedButtonSkalierungSetzen->setChecked(SkalierungKnopfGedrueckt(projekt_.Modus));
+    SpeedButtonKoordinatenursprungSetzen->setChecked(UrsprungKnopfGedrueckt(projekt_.Modus));
+    PanelVideoBackground->CheckBoxAutomatischerFortschritt->setChecked(e.AutomatischerFortschritt);
+    PanelVideoBackground->CheckBoxAlleMesspunkteZeigen->setChecked(e.AlleMesspunkteZeigen);
+    SchrittweiteAnzeigen();
+    UpdateVideoKontrollen();
+}
+
+// Eine Videozeit, die nicht vom Regler kam (Punkt aufgenommen, rückgängig gemacht), bewegt
+// Video und Regler; der Regler frischt das Bild in seiner Änderungsbehandlung auf.
+void AnsichtVideodaten::NachVideozeit() {
+    const int32_t t = projekt_.Einstellungen.Videozeit;
+    QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
+    if (regler.value() == t)
+        return;
+    video_.VideoPositionSetzen(t);
+    regler.setValue(t);
+}
+
+void AnsichtVideodaten::NachNeuemProjekt() {
+    NachEinstellungen();
+    FuelleWertetabelle();
+}
+
+
 void AnsichtVideodaten::ImageVideoScreenMouseDown(Qt::MouseButton, QPoint position) {
-    MausGedrueckt(projekt_);
+    MausGedrueckt(steuerung_);
     ImageVideoScreenMouseMove(position);
 }
 
 // Die Rückmeldung der Maus (Achsenvorschau, Gummiband, Lupe) wird bei jedem Zusammensetzen
 // an der letzten Mausposition neu gezeichnet; sie bleibt so sichtbar, wenn die Maus ruht.
 void AnsichtVideodaten::ImageVideoScreenMouseMove(QPoint position) {
-    LetzteMausX = position.x();
-    LetzteMausY = position.y();
+    letzteMausX_ = position.x();
+    letzteMausY_ = position.y();
     BildZusammensetzen();
 }
 
@@ -86,60 +133,35 @@ void AnsichtVideodaten::LupeAktualisieren() {
         lupe.hide();
         return;
     }
-    ZeichneLupe(lupe.Bild(), bild.Bild(), LetzteMausX, LetzteMausY);
-    lupe.move(LupenPosition(LetzteMausX, LetzteMausY, bild.pos()));
+    ZeichneLupe(lupe.Bild(), bild.Bild(), letzteMausX_, letzteMausY_);
+    lupe.move(LupenPosition(letzteMausX_, letzteMausY_, bild.pos()));
     lupe.show();
     lupe.raise();
     lupe.update();
 }
 
 void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint position) {
-    projekt_.LupeAktiv = false;
+    steuerung_.LupeSetzen(false);
     SpeedButtonLupenmodus->setChecked(false);
-    // Das Bild setzt die Klickfolge gleich neu zusammen; hier muss nur die Lupe verschwinden.
-    LetzteMausX = position.x();
-    LetzteMausY = position.y();
+    // Das Bild setzt sich nach der Änderung neu zusammen; hier muss nur die Lupe verschwinden.
+    letzteMausX_ = position.x();
+    letzteMausY_ = position.y();
     LupeAktualisieren();
     // Ein Punkt gehört zu dem Bild, auf das geklickt wurde: dessen eigene Zeit, nicht die
     // Stellung des Reglers, die zwischen zwei Bildern liegen kann.
     const int32_t bildzeit = video_.AngezeigteBildzeit() >= 0 ? video_.AngezeigteBildzeit()
                                                               : projekt_.Einstellungen.Videozeit;
     const auto zeigen = [this](Kalibrierdialog dialog) {
-        if (dialog == Kalibrierdialog::Koordinatenursprung) {
+        if (dialog == Kalibrierdialog::Koordinatenursprung)
             Rueckfragen::aktuell().Modal(*DialogKoordinatenursprungSetzen);
-            return;
-        }
-        if (Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen2) == QDialog::Accepted) {
-            UpdateVideoKontrollen();
-            FuelleWertetabelle();
-        }
+        else
+            Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen2);
     };
-    const Klickfolge folge = MausLosgelassen(projekt_, AlsMaustaste(taste), position.x(),
-                                             position.y(), bildzeit, zeigen);
-    KlickfolgeAusfuehren(folge, position);
-}
-
-void AnsichtVideodaten::KlickfolgeAusfuehren(const Klickfolge& folge, QPoint position) {
-    auto& e = projekt_.Einstellungen;
-    if (folge.WertetabelleFuellen)
-        FuelleWertetabelle();
-    if (folge.SkalierungKnopfLoesen)
-        SpeedButtonSkalierungSetzen->setChecked(false);
-    if (folge.UrsprungKnopfLoesen)
-        SpeedButtonKoordinatenursprungSetzen->setChecked(false);
-    QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
-    const int reglerVorher = regler.value();
-    if (folge.VideoWeiter) {
-        video_.VideoPositionSetzen(e.Videozeit);
-        regler.setValue(e.Videozeit);
-        e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt_.Video.BilderProSekunde);
-    }
-    // Ein bewegter Regler hat das Bild schon in seiner Änderungsbehandlung neu aufgebaut.
-    if (regler.value() == reglerVorher)
-        UpdateVideoKontrollen();
+    const bool punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(),
+                                       position.y(), bildzeit, zeigen);
     // Die kleine Marke zeigt den Klick sofort, bis das nächste Bild sie ersetzt.
     VideoBild& bild = *PanelVideoBackground->ImageVideoScreen;
-    if (folge.Sofortmarke && !bild.Bild().isNull()) {
+    if (punkt && !bild.Bild().isNull()) {
         ZeichneSofortmarke(bild.Bild(), position.x(), position.y());
         bild.update();
     }
@@ -149,37 +171,39 @@ void AnsichtVideodaten::KlickfolgeAusfuehren(const Klickfolge& folge, QPoint pos
 void AnsichtVideodaten::ImageLupeMouseUp(Qt::MouseButton taste, QPoint position) {
     if (taste != Qt::RightButton)
         return;
-    projekt_.LupeAktiv = false;
+    steuerung_.LupeSetzen(false);
     ImageVideoScreenMouseMove(position);
 }
 
 void AnsichtVideodaten::PanelVideoBackgroundClick() {
-    projekt_.Einstellungen.MesspunktMarkiert = 0;
+    steuerung_.MarkierungSetzen(false, projekt_.Einstellungen.MarkierterMesspunkt);
 }
 
 void AnsichtVideodaten::SpeedButtonSkalierungSetzenClick() {
-    SpeedButtonSkalierungSetzen->setChecked(SkalierungFestlegen(projekt_));
-    UpdateVideoKontrollen();
+    SkalierungFestlegen(steuerung_);
+    NachEinstellungen();
 }
 
 void AnsichtVideodaten::SpeedButtonKoordinatenursprungSetzenClick() {
-    SpeedButtonKoordinatenursprungSetzen->setChecked(KoordinatenursprungSetzen(projekt_));
-    UpdateVideoKontrollen();
+    KoordinatenursprungSetzen(steuerung_);
+    NachEinstellungen();
 }
 
 void AnsichtVideodaten::SpeedButtonLupenmodusClick(bool gedrueckt) {
-    LupeUmschalten(projekt_, gedrueckt);
+    steuerung_.LupeSetzen(gedrueckt);
     BildZusammensetzen();
 }
 
 void AnsichtVideodaten::SpeedButtonT0DefinierenClick() {
-    ZeitnullpunktSetzen(projekt_, video_.VideoPositionLesen());
-    FuelleWertetabelle();
-    UpdateVideoKontrollen();
+    const int32_t position = video_.VideoPositionLesen();
+    steuerung_.Aendern(QStringLiteral("Zeitnullpunkt setzen"), Merkmal::Keins,
+                       [position](Einstellungsstand& s) {
+                           ZeitnullpunktSetzen(s.Einstellungen, position);
+                       });
 }
 
 void AnsichtVideodaten::GefuehrteKalibrierungBeginnen() {
-    VideoGeoeffnet(projekt_);
+    VideoGeoeffnet(steuerung_);
     Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen1);
 }
 
@@ -192,31 +216,17 @@ void AnsichtVideodaten::StringGridWertetabelleSelectCell(int zeile) {
     for (size_t i = 0; i < punkte.size(); ++i)
         if (punkte[i].Nr == nummer)
             index = int32_t(i);
-    auswahl_.AusgewaehlterMesspunkt = index;
-    auswahl_.MesspunktHervorgehoben = false;
-    auto& e = projekt_.Einstellungen;
-    e.MesspunktMarkiert = 0;
-    e.MarkierterMesspunkt = 0;
+    TMesspunktauswahl auswahl = auswahl_;
+    auswahl.AusgewaehlterMesspunkt = index;
+    auswahl.MesspunktHervorgehoben = false;
+    steuerung_.AuswahlSetzen(auswahl);
+    steuerung_.MarkierungSetzen(false, 0);
     GeheZu(punkte[size_t(index)].t);
-    e.MesspunktMarkiert = 1;
-    e.MarkierterMesspunkt = index;
-    UpdateVideoKontrollen();
+    steuerung_.MarkierungSetzen(true, index);
 }
 
 void AnsichtVideodaten::MenuItemMesswertLoeschenClick() {
-    MesspunktEntfernen(projekt_, auswahl_.AusgewaehlterMesspunkt);
-    auswahl_.MesspunktHervorgehoben = false;
-    emit MesswertGeloescht();
-}
-
-// Die Tabellen und Diagramme der anderen Ansichten frischt das Hauptfenster auf; hier folgen
-// Wertetabelle, Markierung und Bild.
-void AnsichtVideodaten::NachDemLoeschen() {
-    FuelleWertetabelle();
-    auto& e = projekt_.Einstellungen;
-    if (e.MarkierterMesspunkt >= int32_t(projekt_.Messpunkte.size()))
-        e.MesspunktMarkiert = 0;
-    UpdateVideoKontrollen();
+    steuerung_.AusgewaehltenMesspunktLoeschen();
 }
 
 } // namespace kinovark

@@ -1,4 +1,5 @@
 // Wiedergabe, Zeitregler, Schrittweite und die Auffrischung des Videobildes.
+#include "common/Fehler.h"
 #include "common/Fehleranzeige.h"
 #include "common/Tastaturabfrage.h"
 #include "common/Zahlentext.h"
@@ -16,6 +17,23 @@
 #include <QToolButton>
 
 namespace kinovark {
+
+namespace {
+
+int32_t SchrittweiteAusText(const QString& text) {
+    return Runden(LiesGleitkommawert(text) * 1000.0L);
+}
+
+// Jede Taste im Feld ist eine Änderung; aufeinanderfolgende verschmelzen zu einem Schritt.
+void SchrittweiteUebernehmen(Projektsteuerung& steuerung, const QString& text) {
+    const int32_t schrittweite = SchrittweiteAusText(text);
+    steuerung.Aendern(QStringLiteral("Bildfortschritt"), Merkmal::Schrittweite,
+                      [schrittweite](Einstellungsstand& s) {
+                          s.Einstellungen.Schrittweite = schrittweite;
+                      });
+}
+
+} // namespace
 
 void AnsichtVideodaten::WiedergabeVerbinden() {
     const VideoHintergrund& flaeche = *PanelVideoBackground;
@@ -55,8 +73,9 @@ void AnsichtVideodaten::ImageButtonPlayingClick() {
     if (!video_.VideoAktiv())
         return;
     Absichern(this, [this] { video_.VideoPausieren(); });
-    projekt_.Einstellungen.Videozeit = video_.VideoPositionLesen();
-    PanelZeitleiste->TrackBarVideoTime->setValue(projekt_.Einstellungen.Videozeit);
+    const int32_t position = video_.VideoPositionLesen();
+    PanelZeitleiste->TrackBarVideoTime->setValue(position);
+    steuerung_.VideozeitSetzen(position);
     UpdateVideoKontrollen();
     WiedergabeknoepfeZuruecksetzen();
 }
@@ -90,10 +109,9 @@ void AnsichtVideodaten::ImageButtonEndClick() {
 }
 
 void AnsichtVideodaten::GeheZu(int32_t t) {
-    projekt_.Einstellungen.Videozeit = t;
-    projekt_.Einstellungen.Bildnummer = ZeitZuBildnummer(t, projekt_.Video.BilderProSekunde);
     video_.VideoPositionSetzen(t);
     PanelZeitleiste->TrackBarVideoTime->setValue(t);
+    steuerung_.VideozeitSetzen(t);
     UpdateVideoKontrollen();
 }
 
@@ -108,31 +126,33 @@ void AnsichtVideodaten::TrackBarVideoTimeChange() {
 void AnsichtVideodaten::TimerVideoKontrollenTimer() {
     if (AktuellerBildzustand() != gezeigterZustand_)
         UpdateVideoKontrollen();
-    auto& e = projekt_.Einstellungen;
-    e.Videozeit = PanelZeitleiste->TrackBarVideoTime->value();
-    e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt_.Video.BilderProSekunde);
+    steuerung_.VideozeitSetzen(PanelZeitleiste->TrackBarVideoTime->value());
 }
 
 void AnsichtVideodaten::EditSchrittweiteChange() {
     const QString text = PanelZeitleiste->EditSchrittweite->text().trimmed();
     if (text.isEmpty())
         return;
-    Absichern(this, [&] {
-        projekt_.Einstellungen.Schrittweite = Runden(LiesGleitkommawert(text) * 1000.0L);
-    });
+    Absichern(this, [&] { SchrittweiteUebernehmen(steuerung_, text); });
 }
 
 void AnsichtVideodaten::EditSchrittweiteEnter() {
     QLineEdit& feld = *PanelZeitleiste->EditSchrittweite;
     feld.selectAll();
-    Absichern(this, [&] {
-        projekt_.Einstellungen.Schrittweite = Runden(LiesGleitkommawert(feld.text()) * 1000.0L);
-    });
+    Absichern(this, [&] { SchrittweiteUebernehmen(steuerung_, feld.text()); });
 }
 
+// Das Feld wird nur neu geschrieben, wenn es nicht schon die Schrittweite zeigt: so bleibt,
+// was gerade getippt wird ("0,"), im Feld stehen.
 void AnsichtVideodaten::SchrittweiteAnzeigen() {
-    PanelZeitleiste->EditSchrittweite->setText(
-        KuerzesteDezimalform(projekt_.Einstellungen.Schrittweite / 1000.0));
+    QLineEdit& feld = *PanelZeitleiste->EditSchrittweite;
+    const int32_t schrittweite = projekt_.Einstellungen.Schrittweite;
+    try {
+        if (SchrittweiteAusText(feld.text()) == schrittweite)
+            return;
+    } catch (const Fehler&) {
+    }
+    feld.setText(KuerzesteDezimalform(schrittweite / 1000.0));
 }
 
 void AnsichtVideodaten::ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt) {
@@ -181,7 +201,7 @@ void AnsichtVideodaten::BildZusammensetzen() {
     if (isVisible() && !bild.size().isEmpty()) {
         Videobildkomposition(bild.Bild(), einzelbild_, projekt_);
         if (!bild.Bild().isNull())
-            ZeichneMausRueckmeldung(bild.Bild(), projekt_, LetzteMausX, LetzteMausY);
+            ZeichneMausRueckmeldung(bild.Bild(), projekt_, letzteMausX_, letzteMausY_);
         bild.update();
     }
     LupeAktualisieren();

@@ -20,9 +20,8 @@ constexpr int Rand = 10;
 constexpr int Spaltenbreiten[] = {40, 78, 78};
 } // namespace
 
-AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektdaten& projekt, TMesspunktauswahl& auswahl,
-                                             QWidget* eltern)
-    : QWidget(eltern), projekt_(projekt), auswahl_(auswahl) {
+AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern)
+    : QWidget(eltern), steuerung_(steuerung) {
     setObjectName(QStringLiteral("PanelMainZoomedDiagramm"));
     ImageZoomedDiagramm = new QLabel;
     ImageZoomedDiagramm->setObjectName(QStringLiteral("ImageZoomedDiagramm"));
@@ -45,6 +44,8 @@ AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektdaten& projekt, TMesspunktau
     anordnung->addWidget(ImageZoomedDiagramm, 1);
     anordnung->addLayout(streifen);
     anordnung->addWidget(Tabellenseite());
+    connect(SpeedButtonZoomOut, &QToolButton::clicked, this,
+            &AnsichtZoomedDiagramm::VerkleinernVerlangt);
 }
 
 QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
@@ -79,9 +80,7 @@ QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
 }
 
 void AnsichtZoomedDiagramm::ZoomedDiagrammMesswertLoeschenClick() {
-    MesspunktEntfernen(projekt_, auswahl_.AusgewaehlterMesspunkt);
-    auswahl_.MesspunktHervorgehoben = false;
-    emit MesswertGeloescht();
+    steuerung_.AusgewaehltenMesspunktLoeschen();
 }
 
 } // namespace kinovark

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Messpunktauswahl.h"
+#include "model/Projektsteuerung.h"
 
 #include <QWidget>
 
@@ -11,32 +11,29 @@ class QToolButton;
 
 namespace kinovark {
 
-struct Projektdaten;
-
 // Die vergrößerte Diagrammansicht: das große Diagramm, ein schmaler Streifen mit der
 // Verkleinern-Schaltfläche und rechts die Wertetabelle der beiden Achsengrößen.
 class AnsichtZoomedDiagramm : public QWidget {
     Q_OBJECT
 public:
-    AnsichtZoomedDiagramm(Projektdaten& projekt, TMesspunktauswahl& auswahl,
-                          QWidget* eltern = nullptr);
-
-    QLabel* ImageZoomedDiagramm;
-    QToolButton* SpeedButtonZoomOut;
-    QTableWidget* StringGridWertetabelleZoomed;
-    QCheckBox* CheckBoxVorzeichenHervorheben;
+    AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern = nullptr);
 
 public slots:
     void ZoomedDiagrammMesswertLoeschenClick();
 
 signals:
-    void MesswertGeloescht();
+    // "Diagramm verkleinern" wurde gedrückt.
+    void VerkleinernVerlangt();
 
 private:
     QWidget* Tabellenseite();
 
-    Projektdaten& projekt_;
-    TMesspunktauswahl& auswahl_;
+    Projektsteuerung& steuerung_;
+
+    QLabel* ImageZoomedDiagramm;
+    QToolButton* SpeedButtonZoomOut;
+    QTableWidget* StringGridWertetabelleZoomed;
+    QCheckBox* CheckBoxVorzeichenHervorheben;
 };
 
 } // namespace kinovark

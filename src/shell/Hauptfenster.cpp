@@ -1,5 +1,6 @@
 #include "shell/Hauptfenster.h"
 
+#include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "shell/UseHTMLHelp.h"
 
@@ -18,14 +19,14 @@ constexpr int Hilfekontext = 1001;
 } // namespace
 
 Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
-    : QMainWindow(eltern), ersterParameter_(ersterParameter) {
+    : QMainWindow(eltern), wiederherstellung_(steuerung_), ersterParameter_(ersterParameter) {
     setWindowTitle(QStringLiteral("Kinovark"));
     resize(992, 687);
 
     PanelWindows = new Kopfleiste;
-    PanelMainVideodaten = new AnsichtVideodaten(projekt_, auswahl_, video_);
-    PanelMainAusfuehrlicheWertetabelle = new AnsichtTabelle(projekt_, auswahl_);
-    PanelMainZoomedDiagramm = new AnsichtZoomedDiagramm(projekt_, auswahl_);
+    PanelMainVideodaten = new AnsichtVideodaten(steuerung_, video_);
+    PanelMainAusfuehrlicheWertetabelle = new AnsichtTabelle(steuerung_);
+    PanelMainZoomedDiagramm = new AnsichtZoomedDiagramm(steuerung_);
     PanelMainAusfuehrlicheWertetabelle->hide();
     PanelMainZoomedDiagramm->hide();
 
@@ -46,12 +47,51 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     // Das Fenster trägt die Einträge mit Tastenkürzel selbst: so wirken die Kürzel, ohne dass
     // das Menü offen ist, und nur solange der Eintrag eingeschaltet ist.
     const Programmmenue& menue = *PopupMenuProgramm;
-    addActions({menue.NeuesProjekt, menue.ProjektOeffnen, menue.ProjektSpeichern, Messwertlschen2,
-                KinovarkHilfe});
+    addActions({menue.NeuesProjekt, menue.ProjektOeffnen, menue.ProjektSpeichern,
+                menue.Rueckgaengig, menue.Wiederherstellen, Messwertlschen2, KinovarkHilfe});
     DialogUeberKinovark = new DialogInfo(this);
 
     BefehleVerbinden();
+    SteuerungVerbinden();
     FormCreate();
+}
+
+// Ein sauberes Ende (auch nach "Nein" auf die Frage nach dem Speichern) braucht keine Kopie.
+Hauptfenster::~Hauptfenster() {
+    wiederherstellung_.Entfernen();
+}
+
+void Hauptfenster::SteuerungVerbinden() {
+    QUndoStack& verlauf = steuerung_.Verlauf();
+    const Programmmenue& menue = *PopupMenuProgramm;
+    menue.Rueckgaengig->setEnabled(false);
+    menue.Wiederherstellen->setEnabled(false);
+    connect(&verlauf, &QUndoStack::canUndoChanged, menue.Rueckgaengig, &QAction::setEnabled);
+    connect(&verlauf, &QUndoStack::canRedoChanged, menue.Wiederherstellen, &QAction::setEnabled);
+    connect(&verlauf, &QUndoStack::cleanChanged, this, &Hauptfenster::TitelSetzen);
+    connect(&steuerung_, &Projektsteuerung::PunkteGeaendert, this, [this] {
+        FuelleAusfuehrlicheTabelle();
+        UpdateDiagramm(true);
+    });
+    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
+            [this] { UpdateDiagramm(true); });
+}
+
+// "Kinovark - [Projektdatei]", mit einem Stern dahinter, solange etwas ungespeichert ist.
+void Hauptfenster::TitelSetzen() {
+    QString titel = QStringLiteral("Kinovark - [") + steuerung_.Daten().Projektdatei +
+                    QLatin1Char(']');
+    if (steuerung_.Geaendert())
+        titel += QLatin1Char('*');
+    setWindowTitle(titel);
+}
+
+void Hauptfenster::RueckgaengigClick() {
+    Absichern(this, [this] { steuerung_.Rueckgaengig(); });
+}
+
+void Hauptfenster::WiederherstellenClick() {
+    Absichern(this, [this] { steuerung_.Wiederherstellen(); });
 }
 
 void Hauptfenster::BefehleVerbinden() {
@@ -69,6 +109,9 @@ void Hauptfenster::BefehleVerbinden() {
     connect(menue.TabelleDrucken, &QAction::triggered, this, &Hauptfenster::TabelleDruckenClick);
     connect(menue.UeberKinovark, &QAction::triggered, this, &Hauptfenster::UeberKinovarkClick);
     connect(menue.Beenden, &QAction::triggered, this, &Hauptfenster::BeendenClick);
+    connect(menue.Rueckgaengig, &QAction::triggered, this, &Hauptfenster::RueckgaengigClick);
+    connect(menue.Wiederherstellen, &QAction::triggered, this,
+            &Hauptfenster::WiederherstellenClick);
     connect(Messwertlschen2, &QAction::triggered, this, &Hauptfenster::Messwertlschen2Click);
     connect(KinovarkHilfe, &QAction::triggered, this, &Hauptfenster::KinovarkHilfeClick);
 
@@ -81,17 +124,9 @@ void Hauptfenster::BefehleVerbinden() {
             &Hauptfenster::SpeedButtonTabelleClick);
     connect(leiste.Panel007, &Streifen::Doppelklick, this, &Hauptfenster::Panel007DblClick);
 
-    connect(PanelMainVideodaten->SpeedButtonMesspunktLoeschen, &QToolButton::clicked,
-            PanelMainAusfuehrlicheWertetabelle, &AnsichtTabelle::Messwertlschen1Click);
-    connect(PanelMainVideodaten, &AnsichtVideodaten::MesswertGeloescht, this,
-            &Hauptfenster::NachDemLoeschen);
-    connect(PanelMainAusfuehrlicheWertetabelle, &AnsichtTabelle::MesswertGeloescht, this,
-            &Hauptfenster::NachDemLoeschen);
-    connect(PanelMainZoomedDiagramm, &AnsichtZoomedDiagramm::MesswertGeloescht, this,
-            &Hauptfenster::NachDemLoeschen);
-    connect(PanelMainAusfuehrlicheWertetabelle->SpeedButtonZoomDiagramm, &QToolButton::clicked,
-            this, &Hauptfenster::SpeedButtonZoomDiagrammClick);
-    connect(PanelMainZoomedDiagramm->SpeedButtonZoomOut, &QToolButton::clicked, this,
+    connect(PanelMainAusfuehrlicheWertetabelle, &AnsichtTabelle::VergroessernVerlangt, this,
+            &Hauptfenster::SpeedButtonZoomDiagrammClick);
+    connect(PanelMainZoomedDiagramm, &AnsichtZoomedDiagramm::VerkleinernVerlangt, this,
             &Hauptfenster::SpeedButtonZoomOutClick);
 }
 
@@ -108,19 +143,23 @@ void Hauptfenster::showEvent(QShowEvent* ereignis) {
 }
 
 void Hauptfenster::FormShow() {
-    auswahl_.MesspunktHervorgehoben = false;
     SpeedButtonVideodatenClick();
-    VideoBildEinpassen();
-    PanelMainVideodaten->PanelVideoBackground->ImageVideoScreen->resize(0, 0);
+    PanelMainVideodaten->VideoBildEinpassen();
+    PanelMainVideodaten->BildLeeren();
     PanelMainVideodaten->WertetabelleVorbereiten();
-    ResetProjektdaten(projekt_);
-    setWindowTitle(QStringLiteral("Kinovark - []"));
+    steuerung_.Zuruecksetzen();
+    TitelSetzen();
     MenueintraegeAusschalten();
-    UpdateVideoKontrollen();
-    // Das Laden kann Meldungen zeigen; es folgt, sobald das Fenster steht.
-    if (!ersterParameter_.isEmpty())
-        QMetaObject::invokeMethod(
-            this, [this] { LoadProject(ersterParameter_); }, Qt::QueuedConnection);
+    PanelMainVideodaten->UpdateVideoKontrollen();
+    // Fragen und Laden können Meldungen zeigen; sie folgen, sobald das Fenster steht.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            WiederherstellungAnbieten();
+            if (!ersterParameter_.isEmpty() && !steuerung_.Geaendert())
+                LoadProject(ersterParameter_);
+        },
+        Qt::QueuedConnection);
 }
 
 void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
@@ -131,13 +170,13 @@ void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
 // Reiter, aktuelle Zeit und t=0-Schaltfläche halten sich in ihren Leisten selbst mittig
 // (Kopfleiste, Zeitleiste); hier bleibt, was vom Projekt abhängt.
 void Hauptfenster::FormResize() {
-    VideoBildEinpassen();
+    PanelMainVideodaten->VideoBildEinpassen();
     if (TabellenansichtSichtbar() || !PanelMainZoomedDiagramm->isHidden())
         UpdateDiagramm(false);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (projekt_.Messpunkte.empty()) {
+    if (steuerung_.Daten().Messpunkte.empty()) {
         VideoSchliessen();
         ereignis->accept();
         return;
@@ -155,15 +194,8 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
     ereignis->accept();
 }
 
-// Jedes "Messwert löschen" frischt danach alle Tabellen, das Diagramm und das Videobild auf.
-void Hauptfenster::NachDemLoeschen() {
-    FuelleAusfuehrlicheTabelle();
-    UpdateDiagramm(true);
-    PanelMainVideodaten->NachDemLoeschen();
-}
-
 void Hauptfenster::VideoSchliessen() {
-    PanelMainVideodaten->TimerVideoKontrollen->stop();
+    PanelMainVideodaten->AuffrischungBeenden();
     video_.VideoLeeren();
     video_.VideoDeaktivieren();
 }
@@ -214,49 +246,40 @@ void Hauptfenster::SpeedButtonTabelleClick() {
     AnsichtTabelle& tabelle = *PanelMainAusfuehrlicheWertetabelle;
     ZeigeAnsicht(&tabelle);
     PanelWindows->SpeedButtonTabelle->setChecked(true);
-    if (tabelle.ComboBoxAbszisse->currentIndex() < 0)
-        tabelle.ComboBoxAbszisse->setCurrentIndex(0);
-    if (tabelle.ComboBoxOrdinate->currentIndex() < 0)
-        tabelle.ComboBoxOrdinate->setCurrentIndex(1);
-    // Beim ersten Zeigen nach dem Start ist noch keine Trendkurve gewählt: "Keine". Ab dem
-    // zweiten Mal kommt die im Projekt gespeicherte Kurve zur Geltung.
-    const bool erstesMal = tabelle.ComboBoxRegressionsart->currentIndex() < 0;
-    if (erstesMal) {
-        tabelle.ComboBoxRegressionsart->setCurrentIndex(0);
-        tabelle.PanelFunction->hide();
-    } else {
-        tabelle.PanelFunction->show();
-    }
-    projekt_.Diagramm.TrendkurveUebernehmen = erstesMal ? 0 : 1;
+    tabelle.Zeigen();
     FuelleAusfuehrlicheTabelle();
     UpdateDiagramm(true);
-    if (projekt_.Diagramm.TrendkurveUebernehmen)
-        tabelle.TrendkurveWaehlen(projekt_.Diagramm.Trendkurve);
+    const TDiagrammEinstellungen& diagramm = steuerung_.Daten().Diagramm;
+    if (diagramm.TrendkurveUebernehmen)
+        tabelle.TrendkurveWaehlen(diagramm.Trendkurve);
 }
 
 void Hauptfenster::SpeedButtonZoomDiagrammClick() {
     PanelWindows->hide();
-    auswahl_.MesspunktHervorgehoben = false;
+    HervorhebungLoeschen();
     ZeigeAnsicht(PanelMainZoomedDiagramm);
     UpdateDiagramm(false);
 }
 
 void Hauptfenster::SpeedButtonZoomOutClick() {
     PanelWindows->show();
-    auswahl_.MesspunktHervorgehoben = false;
+    HervorhebungLoeschen();
     ZeigeAnsicht(PanelMainAusfuehrlicheWertetabelle);
     UpdateDiagramm(false);
 }
 
 void Hauptfenster::UpdateSchaltflaechen() {
-    AnsichtTabelle& tabelle = *PanelMainAusfuehrlicheWertetabelle;
-    tabelle.ComboBoxAbszisse->setCurrentIndex(projekt_.Diagramm.Abszisse);
-    tabelle.ComboBoxOrdinate->setCurrentIndex(projekt_.Diagramm.Ordinate);
+    PanelMainAusfuehrlicheWertetabelle->AchsenAnzeigen();
 }
 
 void Hauptfenster::Panel007DblClick() {
-    QWidget* optionen = PanelMainVideodaten->PanelVideoBackground->PanelOptionen;
-    optionen->setVisible(optionen->isHidden());
+    PanelMainVideodaten->OptionenUmschalten();
+}
+
+void Hauptfenster::HervorhebungLoeschen() {
+    TMesspunktauswahl auswahl = steuerung_.Auswahl();
+    auswahl.MesspunktHervorgehoben = false;
+    steuerung_.AuswahlSetzen(auswahl);
 }
 
 // Das Menü öffnet sich am Punkt (linker Abstand der Schaltfläche, ihre Höhe) in ihren eigenen
@@ -283,12 +306,5 @@ void Hauptfenster::UeberKinovarkClick() {
     Rueckfragen::aktuell().Modal(*DialogUeberKinovark);
 }
 
-void Hauptfenster::UpdateVideoKontrollen() {
-    PanelMainVideodaten->UpdateVideoKontrollen();
-}
-
-void Hauptfenster::VideoBildEinpassen() {
-    PanelMainVideodaten->VideoBildEinpassen();
-}
 
 } // namespace kinovark

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/Projektdaten.h"
+#include "model/Projektsteuerung.h"
+#include "model/Wiederherstellungskopie.h"
 #include "shell/AnsichtTabelle.h"
 #include "shell/AnsichtVideodaten.h"
 #include "shell/AnsichtZoomedDiagramm.h"
 #include "shell/DialogInfo.h"
 #include "shell/Kopfleiste.h"
-#include "shell/Messpunktauswahl.h"
 #include "shell/Programmmenue.h"
 #include "video/Videoquelle.h"
 
@@ -22,20 +22,11 @@ class Hauptfenster : public QMainWindow {
 public:
     // ersterParameter: das erste Argument der Befehlszeile (leer: kein Projekt laden).
     explicit Hauptfenster(const QString& ersterParameter = QString(), QWidget* eltern = nullptr);
+    ~Hauptfenster() override;
 
-    Projektdaten& Projekt() { return projekt_; }
-    TMesspunktauswahl& Auswahl() { return auswahl_; }
+    const Projektdaten& Projekt() const { return steuerung_.Daten(); }
+    Projektsteuerung& Steuerung() { return steuerung_; }
     Videoquelle& Video() { return video_; }
-
-    Kopfleiste* PanelWindows;
-    AnsichtVideodaten* PanelMainVideodaten;
-    AnsichtTabelle* PanelMainAusfuehrlicheWertetabelle;
-    AnsichtZoomedDiagramm* PanelMainZoomedDiagramm;
-    Programmmenue* PopupMenuProgramm;
-    // Einträge des unsichtbaren Fenstermenüs, die nur ihr Tastenkürzel tragen.
-    QAction* Messwertlschen2;
-    QAction* KinovarkHilfe;
-    DialogInfo* DialogUeberKinovark;
 
 public slots:
     void MenueintraegeAusschalten();
@@ -51,7 +42,8 @@ public slots:
     void KinovarkHilfeClick();
     void UeberKinovarkClick();
     void BeendenClick();
-    void NachDemLoeschen();
+    void RueckgaengigClick();
+    void WiederherstellenClick();
 
     // Projektbefehle (in Projektbefehle.cpp).
     void NeuClick();
@@ -69,8 +61,6 @@ public slots:
     void UpdateControlsAfterLoad(const QString& pfad);
 
     // Auffrischungen der Ansichten, die ihre Teile nachtragen (in Projektbefehle.cpp).
-    void UpdateVideoKontrollen();
-    void VideoBildEinpassen();
     void UpdateDiagramm(bool tabelleNeuZeichnen);
     void FuelleAusfuehrlicheTabelle();
 
@@ -85,15 +75,32 @@ private:
     void FormResize();
     void VideoSchliessen();
     void BefehleVerbinden();
+    void SteuerungVerbinden();
+    void TitelSetzen();
     void ZeigeAnsicht(QWidget* ansicht);
     QList<QWidget*> Ansichten() const;
     bool TabellenansichtSichtbar() const;
+    void WiederherstellungAnbieten();
+    void HervorhebungLoeschen();
 
-    Projektdaten projekt_;
+    // Die Projektbefehle (Projektbefehle.cpp) brauchen Video, Ansicht und Titel.
+    friend struct Projektbefehle;
+
+    Projektsteuerung steuerung_;
     Videoquelle video_;
-    TMesspunktauswahl auswahl_;
+    Wiederherstellungskopie wiederherstellung_;
     QString ersterParameter_;
     bool gezeigt_ = false;
+
+    Kopfleiste* PanelWindows;
+    AnsichtVideodaten* PanelMainVideodaten;
+    AnsichtTabelle* PanelMainAusfuehrlicheWertetabelle;
+    AnsichtZoomedDiagramm* PanelMainZoomedDiagramm;
+    Programmmenue* PopupMenuProgramm;
+    // Einträge des unsichtbaren Fenstermenüs, die nur ihr Tastenkürzel tragen.
+    QAction* Messwertlschen2;
+    QAction* KinovarkHilfe;
+    DialogInfo* DialogUeberKinovark;
 };
 
 } // namespace kinovark

@@ -19,6 +19,11 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
     ProjektSpeichern = addAction(QStringLiteral("Projekt speichern"));
     ProjektSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     ProjektSpeichernUnter = addAction(QStringLiteral("Projekt speichern unter ..."));
+    Rueckgaengig = addAction(QStringLiteral("Rückgängig"));
+    Rueckgaengig->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    Wiederherstellen = addAction(QStringLiteral("Wiederherstellen"));
+    Wiederherstellen->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addSeparator();
     TabelleExportieren = addAction(QStringLiteral("Tabelle exportieren ..."));
     DiagrammExportieren = addAction(QStringLiteral("Diagramm exportieren ..."));

@@ -16,6 +16,9 @@ public:
     QAction* VideoLaden;
     QAction* ProjektSpeichern;
     QAction* ProjektSpeichernUnter;
+    // Eingeschaltet, solange es etwas rückgängig zu machen oder wiederherzustellen gibt.
+    QAction* Rueckgaengig;
+    QAction* Wiederherstellen;
     QAction* TabelleExportieren;
     QAction* DiagrammExportieren;
     QAction* TabelleDrucken;

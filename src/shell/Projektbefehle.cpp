@@ -1,6 +1,8 @@
 // Die Projektbefehle des Hauptfensters: neues Projekt, Video laden, Projekt öffnen und
-// speichern, und wie das Fenster nach dem Lesen eines Projekts nachgezogen wird.
+// speichern, wiederhergestellte Punkte, und wie das Fenster nach dem Lesen eines Projekts
+// nachgezogen wird.
 #include "capture/Erfassung.h"
+#include "common/Fehler.h"
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "model/Projektdatei.h"
@@ -20,137 +22,161 @@ const QString Projektendung = QStringLiteral("Kinovark");
 const QString Videofilter =
     QStringLiteral("alle Videodateien (*.mpeg *.mpg *.m1v *.avi *.wmv *.mp4 *.mov *.mkv);;"
                    "alle Dateien (*)");
+const QString Wiederherstellungsfrage =
+    QStringLiteral("Kinovark wurde nicht ordnungsgemäß beendet. Sollen die nicht gespeicherten "
+                   "Messpunkte wiederhergestellt werden?");
 
 // Setzt Ladevorgang für die Dauer eines Schritts und stellt danach den vorigen Wert wieder
 // her, auch wenn der Schritt mit einem Fehler endet.
 class Ladevorgang {
 public:
-    explicit Ladevorgang(Projektdaten& projekt) : projekt_(projekt), vorher_(projekt.Ladevorgang) {
-        projekt_.Ladevorgang = true;
+    explicit Ladevorgang(Projektsteuerung& steuerung)
+        : steuerung_(steuerung), vorher_(steuerung.Daten().Ladevorgang) {
+        steuerung_.LadevorgangSetzen(true);
     }
-    ~Ladevorgang() { projekt_.Ladevorgang = vorher_; }
+    ~Ladevorgang() { steuerung_.LadevorgangSetzen(vorher_); }
     Ladevorgang(const Ladevorgang&) = delete;
     Ladevorgang& operator=(const Ladevorgang&) = delete;
 
 private:
-    Projektdaten& projekt_;
+    Projektsteuerung& steuerung_;
     bool vorher_;
 };
-
-QString Fenstertitel(const QString& projektdatei) {
-    return QStringLiteral("Kinovark - [") + projektdatei + QLatin1Char(']');
-}
-
-void VideoOeffnen(Hauptfenster& fenster, const QString& pfad) {
-    const Indizierdialog fortschritt(fenster.Video(), &fenster);
-    fenster.Video().VideoOeffnen(pfad);
-}
-
-// Kurz abspielen und gleich anhalten, damit das erste Bild decodiert ist.
-void ErstesBildZeigen(Hauptfenster& fenster) {
-    fenster.Video().VideoAbspielen();
-    fenster.Video().VideoPausieren();
-    fenster.PanelMainVideodaten->WiedergabeknoepfeZuruecksetzen();
-    fenster.VideoBildEinpassen();
-}
-
-// Was nach dem Öffnen eines neuen Videos geschieht; bricht beim ersten Fehler ab, und was bis
-// dahin getan ist, bleibt.
-void VideoEinrichten(Hauptfenster& fenster, const QString& pfad) {
-    VideoOeffnen(fenster, pfad);
-    Projektdaten& projekt = fenster.Projekt();
-    AnsichtVideodaten& ansicht = *fenster.PanelMainVideodaten;
-    ResetProjektdaten(projekt);
-    ansicht.FuelleWertetabelle();
-
-    projekt.Video.VideoDatei = pfad;
-    projekt.Einstellungen.Videozeit = 0;
-    projekt.Einstellungen.Bildnummer = 0;
-    projekt.Video.VideoDauer = fenster.Video().VideoDauerLesen();
-    ansicht.ZeitreglerEinrichten(projekt.Video.VideoDauer, projekt.Einstellungen.Schrittweite);
-    fenster.UpdateVideoKontrollen();
-    ErstesBildZeigen(fenster);
-    fenster.UpdateVideoKontrollen();
-
-    fenster.MenueintraegeEinschalten();
-    ansicht.GefuehrteKalibrierungBeginnen();
-}
-
-void VideoLaden(Hauptfenster& fenster, const QString& pfad) {
-    Videoquelle& video = fenster.Video();
-    video.VideoDeaktivieren();
-    video.VideoAktivieren();
-    video.VideoStoppen();
-    video.VideoLeeren();
-    try {
-        VideoEinrichten(fenster, pfad);
-    } catch (const std::exception&) {
-        Rueckfragen::aktuell().Meldung(
-            &fenster, QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden."),
-            Meldungsart::Fehler);
-        video.VideoLeeren();
-    }
-}
-
-// Das Video des gerade gelesenen Projekts: am gespeicherten Pfad, sonst neben der Projektdatei
-// (dann gilt fortan dieser Pfad).
-bool VideoSuchen(Hauptfenster& fenster, const QString& projektpfad) {
-    const auto geoeffnet = [&fenster](const QString& pfad) {
-        try {
-            VideoOeffnen(fenster, pfad);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    };
-    fenster.Video().VideoLeeren();
-    QString& videodatei = fenster.Projekt().Video.VideoDatei;
-    if (geoeffnet(videodatei))
-        return true;
-    const QString daneben = PfadNebenProjektdatei(projektpfad, videodatei);
-    if (!geoeffnet(daneben))
-        return false;
-    videodatei = daneben;
-    return true;
-}
-
-void GeladenesVideoZeigen(Hauptfenster& fenster) {
-    Projektdaten& projekt = fenster.Projekt();
-    AnsichtVideodaten& ansicht = *fenster.PanelMainVideodaten;
-    ansicht.ZeitreglerEinrichten(projekt.Video.VideoDauer, projekt.Einstellungen.Schrittweite);
-    ansicht.SchrittweiteAnzeigen();
-    fenster.UpdateVideoKontrollen();
-    ErstesBildZeigen(fenster);
-    fenster.MenueintraegeEinschalten();
-    fenster.UpdateVideoKontrollen();
-    fenster.UpdateSchaltflaechen();
-    ProjektGeladen(projekt);
-}
-
-void ProjektLesen(Hauptfenster& fenster, const QString& pfad) {
-    const Ladevorgang laden(fenster.Projekt());
-    ProjektdateiLesen(fenster.Projekt(), pfad);
-    fenster.UpdateControlsAfterLoad(pfad);
-}
-
-// Der Videopfad geht so in die Datei, dass er wiedergefunden wird (siehe
-// SpeicherbarerVideopfad); im laufenden Projekt bleibt er, wie er ist.
-void ProjektSchreiben(Hauptfenster& fenster, const QString& pfad) {
-    Projektdaten& projekt = fenster.Projekt();
-    Projektdaten abbild = projekt;
-    abbild.Video.VideoDatei = SpeicherbarerVideopfad(projekt.Video.VideoDatei);
-    ProjektdateiSchreiben(abbild, pfad);
-    projekt.Projektdatei = pfad;
-    fenster.setWindowTitle(Fenstertitel(pfad));
-}
 } // namespace
+
+// Die Schritte der Befehle, die Video, Ansicht und Steuerung des Fensters brauchen.
+struct Projektbefehle {
+    static void VideoOeffnen(Hauptfenster& fenster, const QString& pfad) {
+        const Indizierdialog fortschritt(fenster.video_, &fenster);
+        fenster.video_.VideoOeffnen(pfad);
+    }
+
+    // Kurz abspielen und gleich anhalten, damit das erste Bild decodiert ist.
+    static void ErstesBildZeigen(Hauptfenster& fenster) {
+        fenster.video_.VideoAbspielen();
+        fenster.video_.VideoPausieren();
+        fenster.PanelMainVideodaten->WiedergabeknoepfeZuruecksetzen();
+        fenster.PanelMainVideodaten->VideoBildEinpassen();
+    }
+
+    // Was nach dem Öffnen eines neuen Videos geschieht; bricht beim ersten Fehler ab, und was
+    // bis dahin getan ist, bleibt.
+    static void VideoEinrichten(Hauptfenster& fenster, const QString& pfad) {
+        VideoOeffnen(fenster, pfad);
+        Projektsteuerung& steuerung = fenster.steuerung_;
+        AnsichtVideodaten& ansicht = *fenster.PanelMainVideodaten;
+        steuerung.Zuruecksetzen();
+        steuerung.VideoSetzen(pfad, fenster.video_.VideoDauerLesen());
+        steuerung.VideozeitSetzen(0);
+        const Projektdaten& projekt = steuerung.Daten();
+        ansicht.ZeitreglerEinrichten(projekt.Video.VideoDauer, projekt.Einstellungen.Schrittweite);
+        ansicht.UpdateVideoKontrollen();
+        ErstesBildZeigen(fenster);
+        ansicht.UpdateVideoKontrollen();
+
+        fenster.MenueintraegeEinschalten();
+        ansicht.GefuehrteKalibrierungBeginnen();
+    }
+
+    static void VideoLaden(Hauptfenster& fenster, const QString& pfad) {
+        Videoquelle& video = fenster.video_;
+        video.VideoDeaktivieren();
+        video.VideoAktivieren();
+        video.VideoStoppen();
+        video.VideoLeeren();
+        try {
+            VideoEinrichten(fenster, pfad);
+        } catch (const std::exception&) {
+            Rueckfragen::aktuell().Meldung(
+                &fenster, QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden."),
+                Meldungsart::Fehler);
+            video.VideoLeeren();
+        }
+    }
+
+    // Das Video des gerade gelesenen Projekts: am gespeicherten Pfad, sonst neben der
+    // Projektdatei (dann gilt fortan dieser Pfad).
+    static bool VideoSuchen(Hauptfenster& fenster, const QString& projektpfad) {
+        const auto geoeffnet = [&fenster](const QString& pfad) {
+            try {
+                VideoOeffnen(fenster, pfad);
+                return true;
+            } catch (const std::exception&) {
+                return false;
+            }
+        };
+        fenster.video_.VideoLeeren();
+        const TVideoDaten& video = fenster.steuerung_.Daten().Video;
+        if (geoeffnet(video.VideoDatei))
+            return true;
+        const QString daneben = PfadNebenProjektdatei(projektpfad, video.VideoDatei);
+        if (!geoeffnet(daneben))
+            return false;
+        fenster.steuerung_.VideoSetzen(daneben, video.VideoDauer);
+        return true;
+    }
+
+    static void GeladenesVideoZeigen(Hauptfenster& fenster) {
+        const Projektdaten& projekt = fenster.steuerung_.Daten();
+        AnsichtVideodaten& ansicht = *fenster.PanelMainVideodaten;
+        ansicht.ZeitreglerEinrichten(projekt.Video.VideoDauer, projekt.Einstellungen.Schrittweite);
+        ansicht.UpdateVideoKontrollen();
+        ErstesBildZeigen(fenster);
+        fenster.MenueintraegeEinschalten();
+        ansicht.UpdateVideoKontrollen();
+        fenster.UpdateSchaltflaechen();
+        ProjektGeladen(fenster.steuerung_);
+    }
+
+    // Liest die Datei in eine Kopie; erst ein gelungenes Lesen ersetzt das Projekt. "Projekt
+    // öffnen" setzt die Dateiversion auf die eigene.
+    static void ProjektLesen(Hauptfenster& fenster, const QString& pfad, bool eigeneVersion) {
+        const Ladevorgang laden(fenster.steuerung_);
+        Projektdaten gelesen = fenster.steuerung_.Daten();
+        ProjektdateiLesen(gelesen, pfad);
+        if (eigeneVersion)
+            gelesen.Dateiversion = 120;
+        fenster.steuerung_.Ersetzen(std::move(gelesen));
+        fenster.UpdateControlsAfterLoad(pfad);
+    }
+
+    // Der Videopfad geht so in die Datei, dass er wiedergefunden wird (siehe
+    // SpeicherbarerVideopfad); im laufenden Projekt bleibt er, wie er ist.
+    static void ProjektSchreiben(Hauptfenster& fenster, const QString& pfad) {
+        Projektdaten abbild = fenster.steuerung_.Daten();
+        abbild.Video.VideoDatei = SpeicherbarerVideopfad(abbild.Video.VideoDatei);
+        ProjektdateiSchreiben(abbild, pfad);
+        fenster.steuerung_.Gespeichert(pfad);
+        fenster.TitelSetzen();
+    }
+
+    // Die wiederhergestellten Punkte kommen als ungespeichertes Projekt ohne Projektdatei.
+    static void WiederhergestelltesProjektZeigen(Hauptfenster& fenster, Projektdaten projekt) {
+        const Ladevorgang laden(fenster.steuerung_);
+        const QString kopie = fenster.wiederherstellung_.Pfad();
+        fenster.steuerung_.Ersetzen(std::move(projekt), true);
+        Videoquelle& video = fenster.video_;
+        video.VideoAktivieren();
+        video.VideoStoppen();
+        video.VideoLeeren();
+        if (VideoSuchen(fenster, kopie)) {
+            GeladenesVideoZeigen(fenster);
+        } else {
+            Rueckfragen::aktuell().Meldung(
+                &fenster,
+                QStringLiteral("Die zum Projekt gehörende Videodatei konnte nicht gefunden werden."),
+                Meldungsart::Warnung);
+        }
+        fenster.TitelSetzen();
+    }
+};
 
 void Hauptfenster::NeuClick() {
     Absichern(this, [this] { CreateNewProject(); });
 }
 
 bool Hauptfenster::CreateNewProject() {
-    if (!projekt_.Messpunkte.empty()) {
+    if (!steuerung_.Daten().Messpunkte.empty()) {
         const Antwort antwort = Rueckfragen::aktuell().JaNeinAbbrechen(
             this, QStringLiteral("Soll das Projekt zuerst gespeichert werden?"));
         // Wird das Speichern abgebrochen oder misslingt es, bleibt das Projekt, wie es ist.
@@ -160,11 +186,10 @@ bool Hauptfenster::CreateNewProject() {
     video_.VideoDeaktivieren();
     video_.VideoAktivieren();
     video_.VideoLeeren();
-    ResetProjektdaten(projekt_);
+    steuerung_.Zuruecksetzen();
 
-    setWindowTitle(QStringLiteral("Kinovark - []"));
+    TitelSetzen();
     AnsichtVideodaten& ansicht = *PanelMainVideodaten;
-    ansicht.SchrittweiteAnzeigen();
     ansicht.WertetabelleVorbereiten();
     ansicht.BildLeeren();
 
@@ -173,9 +198,9 @@ bool Hauptfenster::CreateNewProject() {
     PanelWindows->show();
     SpeedButtonVideodatenClick();
     PopupMenuProgramm->VideoLaden->setEnabled(true);
-    UpdateVideoKontrollen();
+    ansicht.UpdateVideoKontrollen();
 
-    const Ladevorgang laden(projekt_);
+    const Ladevorgang laden(steuerung_);
     UpdateSchaltflaechen();
     return false;
 }
@@ -184,7 +209,7 @@ void Hauptfenster::SpeedButtonVideoLadenClick() {
     Absichern(this, [this] {
         const auto pfad = Rueckfragen::aktuell().DateiZumOeffnen(this, Videofilter);
         if (pfad && !CreateNewProject())
-            VideoLaden(*this, *pfad);
+            Projektbefehle::VideoLaden(*this, *pfad);
     });
     // Auch nach einem abgebrochenen Dialog: fremde Wiedergabefenster verschwinden.
     ActiveMovieFensterSchliessen();
@@ -195,13 +220,12 @@ void Hauptfenster::OeffnenClick() {
         const auto pfad = Rueckfragen::aktuell().DateiZumOeffnen(this, Projektfilter);
         if (!pfad || CreateNewProject())
             return;
-        ProjektLesen(*this, *pfad);
-        projekt_.Dateiversion = 120;
+        Projektbefehle::ProjektLesen(*this, *pfad, true);
     });
 }
 
 void Hauptfenster::LoadProject(const QString& pfad) {
-    Absichern(this, [this, &pfad] { ProjektLesen(*this, pfad); });
+    Absichern(this, [this, &pfad] { Projektbefehle::ProjektLesen(*this, pfad, false); });
     ActiveMovieFensterSchliessen();
 }
 
@@ -211,19 +235,19 @@ void Hauptfenster::UpdateControlsAfterLoad(const QString& pfad) {
     video_.VideoAktivieren();
     video_.VideoStoppen();
     video_.VideoLeeren();
-    if (VideoSuchen(*this, pfad)) {
-        GeladenesVideoZeigen(*this);
-        setWindowTitle(Fenstertitel(pfad));
-        projekt_.Projektdatei = pfad;
+    if (Projektbefehle::VideoSuchen(*this, pfad)) {
+        Projektbefehle::GeladenesVideoZeigen(*this);
+        steuerung_.Gespeichert(pfad);
+        TitelSetzen();
     } else {
         Rueckfragen::aktuell().Meldung(
             this,
             QStringLiteral("Die zum Projekt gehörende Videodatei konnte nicht gefunden werden."),
             Meldungsart::Warnung);
-        projekt_.Messpunkte.clear();
+        // Ohne Video gibt es nichts zu messen; das neue Projekt fragt nicht nach dem Speichern.
+        steuerung_.Zuruecksetzen();
         CreateNewProject();
     }
-    PanelMainVideodaten->FuelleWertetabelle();
     FuelleAusfuehrlicheTabelle();
     UpdateDiagramm(true);
     if (!PanelMainZoomedDiagramm->isHidden())
@@ -232,10 +256,35 @@ void Hauptfenster::UpdateControlsAfterLoad(const QString& pfad) {
         SpeedButtonTabelleClick();
 }
 
+// Beim Start: eine lesbare Kopie wird angeboten, eine beschädigte gemeldet und beiseitegelegt.
+void Hauptfenster::WiederherstellungAnbieten() {
+    if (!wiederherstellung_.Vorhanden())
+        return;
+    Projektdaten projekt;
+    try {
+        projekt = wiederherstellung_.Lesen();
+    } catch (const Fehler& fehler) {
+        Rueckfragen::aktuell().Meldung(
+            this,
+            QStringLiteral("Die Wiederherstellungskopie ist beschädigt und wurde beiseitegelegt "
+                           "(%1).")
+                .arg(fehler.text()),
+            Meldungsart::Warnung);
+        wiederherstellung_.BeiseiteLegen();
+        return;
+    }
+    if (Rueckfragen::aktuell().JaNein(this, Wiederherstellungsfrage) != Antwort::Ja) {
+        wiederherstellung_.Entfernen();
+        return;
+    }
+    Absichern(this, [&] { Projektbefehle::WiederhergestelltesProjektZeigen(*this, projekt); });
+}
+
 bool Hauptfenster::SpeichernClick() {
-    if (projekt_.Projektdatei.isEmpty())
+    const QString datei = steuerung_.Daten().Projektdatei;
+    if (datei.isEmpty())
         return SpeichernUnterClick();
-    return Absichern(this, [this] { ProjektSchreiben(*this, projekt_.Projektdatei); });
+    return Absichern(this, [this, &datei] { Projektbefehle::ProjektSchreiben(*this, datei); });
 }
 
 bool Hauptfenster::SpeichernUnterClick() {
@@ -245,7 +294,7 @@ bool Hauptfenster::SpeichernUnterClick() {
             Rueckfragen::aktuell().DateiZumSpeichern(this, Projektfilter, Projektendung);
         if (!pfad)
             return;
-        ProjektSchreiben(*this, *pfad);
+        Projektbefehle::ProjektSchreiben(*this, *pfad);
         geschrieben = true;
     });
     return geschrieben;

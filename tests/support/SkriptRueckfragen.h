@@ -32,6 +32,11 @@ public:
         return naechste(antworten, Antwort::Abbrechen);
     }
 
+    Antwort JaNein(QWidget*, const QString& frage) override {
+        fragen << frage;
+        return naechste(antworten, Antwort::Nein);
+    }
+
     std::optional<QString> DateiZumOeffnen(QWidget*, const QString&) override {
         return naechste(dateien, std::optional<QString>());
     }

@@ -1,0 +1,196 @@
+#include "model/Projektsteuerung.h"
+
+#include "model/Projektaenderungen.h"
+#include "video/Videoquelle.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace kinovark {
+
+// Fasst die Meldungen eines Vorgangs zusammen, damit jede Ansicht sich einmal auffrischt.
+class Projektsteuerung::Sammlung {
+public:
+    explicit Sammlung(Projektsteuerung& steuerung) : steuerung_(steuerung) {
+        ++steuerung_.sammeltiefe_;
+    }
+    ~Sammlung() {
+        if (--steuerung_.sammeltiefe_ == 0)
+            steuerung_.Melden(std::exchange(steuerung_.gesammelt_, 0u));
+    }
+    Sammlung(const Sammlung&) = delete;
+    Sammlung& operator=(const Sammlung&) = delete;
+
+private:
+    Projektsteuerung& steuerung_;
+};
+
+Projektsteuerung::Projektsteuerung(QObject* eltern) : QObject(eltern) {}
+
+Projektsteuerung::~Projektsteuerung() = default;
+
+void Projektsteuerung::Melden(unsigned teile) {
+    if (sammeltiefe_ > 0) {
+        gesammelt_ |= teile;
+        return;
+    }
+    // Ein ersetztes Projekt ist für jede Ansicht alles neu.
+    if (teile & Teil::Projekt) {
+        emit ProjektErsetzt();
+        return;
+    }
+    // Die Videozeit zuerst: wer danach Punkte zeichnet, zeichnet sie auf das neue Bild.
+    if (teile & Teil::Videozeit)
+        emit VideozeitGeaendert();
+    if (teile & Teil::Punkte)
+        emit PunkteGeaendert();
+    if (teile & Teil::Kalibrierung)
+        emit KalibrierungGeaendert();
+    if (teile & Teil::Einstellungen)
+        emit EinstellungenGeaendert();
+    if (teile & Teil::Diagramm)
+        emit DiagrammGeaendert();
+    if (teile & Teil::Auswahl)
+        emit AuswahlGeaendert();
+    if (teile & Teil::Video)
+        emit VideoGeaendert();
+    if (teile & Projektaenderung::Bearbeitung)
+        emit Bearbeitet();
+}
+
+Einstellungsstand Projektsteuerung::Stand() const {
+    return {projekt_.Einstellungen, projekt_.Diagramm, projekt_.Modus};
+}
+
+void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit) {
+    TProjektEinstellungen& e = projekt_.Einstellungen;
+    const int32_t videozeit = e.Videozeit;
+    e = stand.Einstellungen;
+    if (mitVideozeit)
+        VideozeitSetzen(e.Videozeit);
+    else
+        e.Videozeit = videozeit;
+    e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt_.Video.BilderProSekunde);
+    projekt_.Diagramm = stand.Diagramm;
+    projekt_.Modus = stand.Modus;
+}
+
+void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t) {
+    const TProjektEinstellungen& e = projekt_.Einstellungen;
+    int32_t videozeit = e.Videozeit;
+    if (e.AutomatischerFortschritt) {
+        const int64_t weiter = int64_t{videozeit} + e.Schrittweite;
+        videozeit = static_cast<int32_t>(
+            std::clamp<int64_t>(weiter, std::numeric_limits<int32_t>::min(),
+                                std::numeric_limits<int32_t>::max()));
+    }
+    const Sammlung sammlung(*this);
+    verlauf_.push(new PunktSetzen(*this, PixelX, PixelY, t, videozeit));
+}
+
+void Projektsteuerung::AusgewaehltenMesspunktLoeschen() {
+    const int32_t index = auswahl_.AusgewaehlterMesspunkt;
+    if (index < 0 || size_t(index) >= projekt_.Messpunkte.size())
+        return;
+    const Sammlung sammlung(*this);
+    verlauf_.push(new PunktLoeschen(*this, index));
+}
+
+void Projektsteuerung::Aendern(const QString& text, Merkmal merkmal,
+                               const std::function<void(Einstellungsstand&)>& aenderung) {
+    const Einstellungsstand vorher = Stand();
+    Einstellungsstand nachher = vorher;
+    aenderung(nachher);
+    nachher.Einstellungen.Videozeit = vorher.Einstellungen.Videozeit;
+    nachher.Einstellungen.Bildnummer = vorher.Einstellungen.Bildnummer;
+    if (nachher == vorher)
+        return;
+    const Sammlung sammlung(*this);
+    verlauf_.push(new StandAendern(*this, text, merkmal, vorher, std::move(nachher)));
+}
+
+void Projektsteuerung::Rueckgaengig() {
+    const Sammlung sammlung(*this);
+    verlauf_.undo();
+}
+
+void Projektsteuerung::Wiederherstellen() {
+    const Sammlung sammlung(*this);
+    verlauf_.redo();
+}
+
+void Projektsteuerung::VideozeitSetzen(int32_t t) {
+    TProjektEinstellungen& e = projekt_.Einstellungen;
+    const int32_t bildnummer = ZeitZuBildnummer(t, projekt_.Video.BilderProSekunde);
+    if (e.Videozeit == t && e.Bildnummer == bildnummer)
+        return;
+    e.Videozeit = t;
+    e.Bildnummer = bildnummer;
+    Melden(Teil::Videozeit);
+}
+
+void Projektsteuerung::AuswahlSetzen(const TMesspunktauswahl& auswahl) {
+    auswahl_ = auswahl;
+    Melden(Teil::Auswahl);
+}
+
+void Projektsteuerung::MarkierungSetzen(bool markiert, int32_t index) {
+    projekt_.Einstellungen.MesspunktMarkiert = markiert ? 1 : 0;
+    projekt_.Einstellungen.MarkierterMesspunkt = index;
+    Melden(Teil::Einstellungen);
+}
+
+void Projektsteuerung::ModusSetzen(Klickmodus modus) {
+    if (projekt_.Modus == modus)
+        return;
+    projekt_.Modus = modus;
+    Melden(Teil::Einstellungen);
+}
+
+void Projektsteuerung::LupeSetzen(bool aktiv) {
+    projekt_.LupeAktiv = aktiv;
+}
+
+void Projektsteuerung::LadevorgangSetzen(bool laden) {
+    projekt_.Ladevorgang = laden;
+}
+
+void Projektsteuerung::VorzeichenHervorhebenSetzen(bool an) {
+    projekt_.VorzeichenHervorheben = an;
+    Melden(Teil::Einstellungen);
+}
+
+void Projektsteuerung::TrendkurveUebernehmenSetzen(bool uebernehmen) {
+    projekt_.Diagramm.TrendkurveUebernehmen = uebernehmen ? 1 : 0;
+}
+
+void Projektsteuerung::VideoSetzen(const QString& datei, int32_t dauer) {
+    projekt_.Video.VideoDatei = datei;
+    projekt_.Video.VideoDauer = dauer;
+    Melden(Teil::Video);
+}
+
+void Projektsteuerung::Zuruecksetzen() {
+    ResetProjektdaten(projekt_);
+    auswahl_ = TMesspunktauswahl{};
+    verlauf_.clear();
+    Melden(Teil::Projekt);
+}
+
+void Projektsteuerung::Ersetzen(Projektdaten projekt, bool geaendert) {
+    projekt_ = std::move(projekt);
+    auswahl_ = TMesspunktauswahl{};
+    verlauf_.clear();
+    // Ohne gespeicherten Stand im Verlauf gilt das Projekt als ungespeichert.
+    if (geaendert)
+        verlauf_.resetClean();
+    Melden(Teil::Projekt);
+}
+
+void Projektsteuerung::Gespeichert(const QString& pfad) {
+    projekt_.Projektdatei = pfad;
+    verlauf_.setClean();
+}
+
+} // namespace kinovark

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "model/Messpunktauswahl.h"
+#include "model/Projektdaten.h"
+
+#include <QObject>
+#include <QUndoStack>
+#include <functional>
+
+namespace kinovark {
+
+// Die Einstellungen, die eine Änderung als Ganzes vorher und nachher festhält: klein genug, um
+// bei jedem Schritt kopiert zu werden. Der Klickmodus gehört dazu, damit ein rückgängig
+// gemachter Kalibrierschritt wieder auf seinen Klick wartet.
+struct Einstellungsstand {
+    TProjektEinstellungen Einstellungen;
+    TDiagrammEinstellungen Diagramm;
+    Klickmodus Modus = Klickmodus::KeinModus;
+    bool operator==(const Einstellungsstand&) const = default;
+};
+
+// Wodurch aufeinanderfolgende Änderungen zu einem Schritt verschmelzen.
+enum class Merkmal {
+    Keins = -1,
+    Kalibrierung = 1, // Knopf, beide Endpunkte und Länge der Bezugslinie
+    Ursprung,         // Knopf "Koordinatenursprung setzen" und der Klick
+    Schrittweite,     // jede Taste im Feld "Bildfortschritt"
+    Diagramm,         // Achsenwahl und Trendparameter
+};
+
+// Der eine Weg, auf dem das Projekt sich ändert. Die Steuerung besitzt die Projektdaten und die
+// gemeinsame Punktauswahl; wer ändern will, ruft eine ihrer Methoden. Was Benutzer als Bearbeitung
+// verstehen (Punkte, Kalibrierung, Ursprung, Zeitnullpunkt, Schrittweite, Anzeige, Diagramm),
+// geht als Befehl in den Verlauf und lässt sich rückgängig machen; Blättern im Video, Auswahl,
+// Lupe und Klickmodus ändern nur den Zustand. Nach jeder Änderung sagen die Signale, was sich
+// geändert hat; die Ansichten frischen sich daraus selbst auf.
+class Projektsteuerung : public QObject {
+    Q_OBJECT
+public:
+    explicit Projektsteuerung(QObject* eltern = nullptr);
+    ~Projektsteuerung() override;
+
+    const Projektdaten& Daten() const { return projekt_; }
+    const TMesspunktauswahl& Auswahl() const { return auswahl_; }
+    QUndoStack& Verlauf() { return verlauf_; }
+    // Gibt es Änderungen seit dem letzten Speichern, Öffnen oder neuen Projekt?
+    bool Geaendert() const { return !verlauf_.isClean(); }
+
+    // --- Befehle (rückgängig zu machen) ---
+    // Ein Klick im Messmodus: Punkt zur Zeit t setzen oder verschieben und, wenn gewünscht,
+    // die Videozeit um die Schrittweite weiterrücken; ein Schritt im Verlauf.
+    void MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t);
+    // Löscht den ausgewählten Punkt (AusgewaehlterMesspunkt); ohne gültige Auswahl nichts.
+    void AusgewaehltenMesspunktLoeschen();
+    // Ändert die Einstellungen über `aenderung` an einer Kopie. Wirft `aenderung`, bleibt alles,
+    // wie es war. Ohne Unterschied entsteht kein Schritt.
+    void Aendern(const QString& text, Merkmal merkmal,
+                 const std::function<void(Einstellungsstand&)>& aenderung);
+    void Rueckgaengig();
+    void Wiederherstellen();
+
+    // --- Zustand (nicht im Verlauf) ---
+    // Setzt Videozeit und die Bildnummer dazu.
+    void VideozeitSetzen(int32_t t);
+    void AuswahlSetzen(const TMesspunktauswahl& auswahl);
+    // Der in der Wertetabelle gewählte Punkt, auf dem Videobild umkreist.
+    void MarkierungSetzen(bool markiert, int32_t index);
+    void ModusSetzen(Klickmodus modus);
+    void LupeSetzen(bool aktiv);
+    void LadevorgangSetzen(bool laden);
+    void VorzeichenHervorhebenSetzen(bool an);
+    // Ob das Zeigen der Tabellenansicht die gespeicherte Trendkurve übernimmt.
+    void TrendkurveUebernehmenSetzen(bool uebernehmen);
+    // Die Länge des gerade geöffneten Videos.
+    void VideoSetzen(const QString& datei, int32_t dauer);
+
+    // --- Ganzes Projekt (leert den Verlauf) ---
+    // Setzt alles auf die Vorgaben; der Klickmodus bleibt.
+    void Zuruecksetzen();
+    // Übernimmt ein gelesenes Projekt; `geaendert`: als ungespeichert zu behandeln
+    // (wiederhergestellte Punkte).
+    void Ersetzen(Projektdaten projekt, bool geaendert = false);
+    // Nach dem Speichern unter `pfad`: ab hier gilt das Projekt als gespeichert.
+    void Gespeichert(const QString& pfad);
+
+signals:
+    void PunkteGeaendert();
+    void KalibrierungGeaendert(); // Bezugslinie, Skalierung, Ursprung, Zeitnullpunkt
+    void EinstellungenGeaendert(); // Schrittweite, Anzeigeschalter, Markierung, Klickmodus
+    void VideozeitGeaendert();
+    void DiagrammGeaendert();
+    void AuswahlGeaendert();
+    void VideoGeaendert();
+    void ProjektErsetzt();
+    // Nach jeder Änderung, die im Verlauf steht (auch rückgängig gemacht).
+    void Bearbeitet();
+
+private:
+    friend class Projektaenderung;
+    class Sammlung;
+
+    // Meldet geänderte Teile; innerhalb einer Sammlung erst an ihrem Ende, jedes Signal einmal.
+    void Melden(unsigned teile);
+    void EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit);
+    Einstellungsstand Stand() const;
+    Projektdaten& Schreibbar() { return projekt_; }
+    TMesspunktauswahl& AuswahlSchreibbar() { return auswahl_; }
+
+    Projektdaten projekt_;
+    TMesspunktauswahl auswahl_;
+    QUndoStack verlauf_;
+    int sammeltiefe_ = 0;
+    unsigned gesammelt_ = 0;
+};
+
+} // namespace kinovark
