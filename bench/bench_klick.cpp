@@ -1,6 +1,7 @@
-// Ein Klick auf das Videobild bei vielen schon erfassten Punkten: Punkt setzen, Wertetabelle
+// Ein Klick auf das Videobild bei vielen schon erfassten Punkten: Befehl im Verlauf, Wertetabelle
 // neu füllen, Bild neu zusammensetzen. Ziel: unter 20 ms bei 10.000 Punkten. Dazu das
 // Füllen der Wertetabelle allein, das mit der Zahl der Punkte höchstens linear wachsen darf.
+#include "model/Wiederherstellungskopie.h"
 #include "shell/Hauptfenster.h"
 #include "tables/Wertetabelle.h"
 #include "video/Testvideos.h"
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QTemporaryDir>
+#include <chrono>
 #include <benchmark/benchmark.h>
 
 using namespace kinovark;
@@ -38,48 +41,95 @@ void Klicken(QWidget& bild, QPoint stelle) {
     QApplication::sendEvent(&bild, &loslassen);
 }
 
-// Argumente: Zahl der Punkte, Testvideo (Art). Ohne automatischen Fortschritt bleibt das
-// Video stehen; der erste Klick fügt einen Punkt ein, jeder weitere verschiebt ihn.
-void KlickMitVielenPunkten(benchmark::State& state) {
-    const auto art = static_cast<testvideo::Art>(state.range(1));
-    const testvideo::Testvideo& video = Testvideos::Hole(art);
-    Hauptfenster fenster;
-    fenster.resize(1600, 1000);
-    fenster.show();
-    QApplication::processEvents();
-    AnsichtVideodaten& ansicht = *fenster.PanelMainVideodaten;
-    Projektdaten& projekt = fenster.Projekt();
-    fenster.Video().VideoOeffnen(video.pfad);
-    ResetProjektdaten(projekt);
-    projekt.Video.VideoDauer = fenster.Video().VideoDauerLesen();
-    projekt.Modus = Klickmodus::Messen;
-    projekt.Einstellungen.AutomatischerFortschritt = 0;
-    projekt.Einstellungen.UrsprungX = 10;
-    projekt.Einstellungen.UrsprungY = 10;
-    projekt.Einstellungen.Skalierung = 0.01f;
-    PunkteAnlegen(projekt, int(state.range(0)), video.groesse);
-    fenster.MenueintraegeEinschalten();
-    ansicht.ZeitreglerEinrichten(projekt.Video.VideoDauer, 40);
-    ansicht.VideoBildEinpassen();
-    ansicht.FuelleWertetabelle();
-    ansicht.UpdateVideoKontrollen();
-    QApplication::processEvents();
-
-    VideoBild& bild = *ansicht.PanelVideoBackground->ImageVideoScreen;
-    int i = 0;
-    for (auto _ : state) {
-        Klicken(bild, QPoint(20 + i % 50, 30 + i % 40));
+// Ein Fenster mit geöffnetem Video und `anzahl` Punkten im Messmodus, ohne automatischen
+// Fortschritt: das Video bleibt stehen; der erste Klick fügt einen Punkt ein, jeder weitere
+// verschiebt ihn.
+struct Klickfenster {
+    Klickfenster(int anzahl, testvideo::Art art) {
+        const testvideo::Testvideo& video = Testvideos::Hole(art);
+        fenster.resize(1600, 1000);
+        fenster.show();
+        QApplication::processEvents();
+        fenster.Video().VideoOeffnen(video.pfad);
+        Projektdaten projekt;
+        projekt.Video.VideoDauer = fenster.Video().VideoDauerLesen();
+        projekt.Einstellungen.AutomatischerFortschritt = 0;
+        projekt.Einstellungen.UrsprungX = 10;
+        projekt.Einstellungen.UrsprungY = 10;
+        projekt.Einstellungen.Skalierung = 0.01f;
+        PunkteAnlegen(projekt, anzahl, video.groesse);
+        Projektsteuerung& steuerung = fenster.Steuerung();
+        steuerung.Ersetzen(std::move(projekt));
+        steuerung.ModusSetzen(Klickmodus::Messen);
+        fenster.MenueintraegeEinschalten();
+        auto& ansicht = *fenster.findChild<AnsichtVideodaten*>();
+        ansicht.ZeitreglerEinrichten(steuerung.Daten().Video.VideoDauer, 40);
+        ansicht.VideoBildEinpassen();
+        ansicht.UpdateVideoKontrollen();
+        QApplication::processEvents();
+        bild = fenster.findChild<QWidget*>(QStringLiteral("ImageVideoScreen"));
+    }
+    void Klick(int i) {
+        Klicken(*bild, QPoint(20 + i % 50, 30 + i % 40));
         // Auch das Malen von Bild und Tabelle gehört zum Klick.
         QApplication::processEvents();
-        ++i;
     }
-    state.counters["Punkte"] = double(projekt.Messpunkte.size());
+
+    Hauptfenster fenster;
+    QWidget* bild = nullptr;
+};
+
+// Argumente: Zahl der Punkte, Testvideo (Art). Der Klick schließt den Befehl im Verlauf und
+// die Auffrischung ein, die seine Meldungen auslösen.
+void KlickMitVielenPunkten(benchmark::State& state) {
+    Klickfenster k(int(state.range(0)), static_cast<testvideo::Art>(state.range(1)));
+    int i = 0;
+    for (auto _ : state)
+        k.Klick(i++);
+    state.counters["Punkte"] = double(k.fenster.Projekt().Messpunkte.size());
 }
 BENCHMARK(KlickMitVielenPunkten)
     ->Args({10000, int(testvideo::Art::Gross)})
     ->Args({10000, int(testvideo::Art::FullHd)})
     ->Args({0, int(testvideo::Art::FullHd)})
     ->Unit(benchmark::kMillisecond);
+
+// Ein Klick, während die Wiederherstellungskopie von 10.000 Punkten geschrieben wird: das
+// Anstoßen (die Kopie der Liste) geschieht außerhalb der Messung, das Schreiben läuft daneben.
+void KlickWaehrendDieKopieEntsteht(benchmark::State& state) {
+    Klickfenster k(10000, testvideo::Art::Gross);
+    const QTemporaryDir ordner;
+    Wiederherstellungskopie kopie(k.fenster.Steuerung(), ordner.filePath("kopie.Kinovark"));
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        kopie.Warten();
+        kopie.JetztSchreiben();
+        state.ResumeTiming();
+        k.Klick(i++);
+    }
+}
+BENCHMARK(KlickWaehrendDieKopieEntsteht)->Unit(benchmark::kMillisecond);
+
+// Was die Kopie auf dem Oberflächenthread kostet (die Liste kopieren und den Auftrag
+// übergeben), und das Schreiben selbst auf seinem Thread.
+void KopieAnstossenUndSchreiben(benchmark::State& state) {
+    Klickfenster k(10000, testvideo::Art::Gross);
+    k.Klick(0);
+    const QTemporaryDir ordner;
+    Wiederherstellungskopie kopie(k.fenster.Steuerung(), ordner.filePath("kopie.Kinovark"));
+    double oberflaeche = 0;
+    for (auto _ : state) {
+        const auto anfang = std::chrono::steady_clock::now();
+        kopie.JetztSchreiben();
+        const auto angestossen = std::chrono::steady_clock::now();
+        kopie.Warten();
+        oberflaeche += std::chrono::duration<double, std::milli>(angestossen - anfang).count();
+    }
+    state.counters["Oberflaeche_ms"] =
+        benchmark::Counter(oberflaeche, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(KopieAnstossenUndSchreiben)->Unit(benchmark::kMillisecond);
 
 // Die Tabelle steht schon mit allen Zeilen da, wie nach jedem Klick.
 void WertetabelleFuellen(benchmark::State& state) {

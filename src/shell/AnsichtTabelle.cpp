@@ -118,7 +118,9 @@ void AnsichtTabelle::AchsenAnzeigen() {
 QWidget* AnsichtTabelle::Diagrammseite() {
     auto* seite = new QWidget;
     ComboBoxAbszisse = new QComboBox;
+    ComboBoxAbszisse->setObjectName(QStringLiteral("ComboBoxAbszisse"));
     ComboBoxOrdinate = new QComboBox;
+    ComboBoxOrdinate->setObjectName(QStringLiteral("ComboBoxOrdinate"));
     for (QComboBox* wahl : {ComboBoxAbszisse, ComboBoxOrdinate}) {
         wahl->addItems(Achsengroessen());
         wahl->setCurrentIndex(-1);
@@ -182,6 +184,7 @@ QWidget* AnsichtTabelle::Trendbereich() {
     auto* titel = new QLabel(QStringLiteral("Trendkurve"), bereich);
     titel->setGeometry(0, 4, 200, 20);
     ComboBoxRegressionsart = new QComboBox(bereich);
+    ComboBoxRegressionsart->setObjectName(QStringLiteral("ComboBoxRegressionsart"));
     ComboBoxRegressionsart->addItems({QStringLiteral("Keine"), QStringLiteral("Linear"),
                                       QStringLiteral("Quadratisch"), QStringLiteral("Sinus"),
                                       QStringLiteral("Sinus (gedämpft)")});

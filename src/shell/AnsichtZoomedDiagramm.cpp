@@ -69,6 +69,7 @@ QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
         breite + rahmen + StringGridWertetabelleZoomed->verticalScrollBar()->sizeHint().width());
 
     CheckBoxVorzeichenHervorheben = new QCheckBox(QStringLiteral("Vorzeichen hervorheben"));
+    CheckBoxVorzeichenHervorheben->setObjectName(QStringLiteral("CheckBoxVorzeichenHervorheben"));
     CheckBoxVorzeichenHervorheben->setChecked(true);
 
     auto* anordnung = new QVBoxLayout(seite);

@@ -40,9 +40,12 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     setCentralWidget(flaeche);
 
     PopupMenuProgramm = new Programmmenue(this);
+    PopupMenuProgramm->setObjectName(QStringLiteral("PopupMenuProgramm"));
     Messwertlschen2 = new QAction(QStringLiteral("Messwert löschen"), this);
+    Messwertlschen2->setObjectName(QStringLiteral("Messwertlschen2"));
     Messwertlschen2->setShortcut(QKeySequence(Qt::Key_Delete));
     KinovarkHilfe = new QAction(QStringLiteral("Kinovark Hilfe"), this);
+    KinovarkHilfe->setObjectName(QStringLiteral("KinovarkHilfe"));
     KinovarkHilfe->setShortcut(QKeySequence(Qt::Key_F1));
     // Das Fenster trägt die Einträge mit Tastenkürzel selbst: so wirken die Kürzel, ohne dass
     // das Menü offen ist, und nur solange der Eintrag eingeschaltet ist.
@@ -50,6 +53,7 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     addActions({menue.NeuesProjekt, menue.ProjektOeffnen, menue.ProjektSpeichern,
                 menue.Rueckgaengig, menue.Wiederherstellen, Messwertlschen2, KinovarkHilfe});
     DialogUeberKinovark = new DialogInfo(this);
+    DialogUeberKinovark->setObjectName(QStringLiteral("DialogUeberKinovark"));
 
     BefehleVerbinden();
     SteuerungVerbinden();
@@ -146,8 +150,10 @@ void Hauptfenster::FormShow() {
     SpeedButtonVideodatenClick();
     PanelMainVideodaten->VideoBildEinpassen();
     PanelMainVideodaten->BildLeeren();
-    PanelMainVideodaten->WertetabelleVorbereiten();
+    // Erst zurücksetzen: das neue Projekt füllt die Wertetabelle, die danach ihre leere
+    // Kopfzeile bekommt.
     steuerung_.Zuruecksetzen();
+    PanelMainVideodaten->WertetabelleVorbereiten();
     TitelSetzen();
     MenueintraegeAusschalten();
     PanelMainVideodaten->UpdateVideoKontrollen();

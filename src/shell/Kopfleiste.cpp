@@ -34,11 +34,14 @@ Kopfleiste::Kopfleiste(QWidget* eltern) : QWidget(eltern) {
     SpeedButtonMenue->setToolTip(QStringLiteral("Menü"));
 
     PanelReiter = new QWidget(this);
+    PanelReiter->setObjectName(QStringLiteral("PanelReiter"));
     PanelReiter->setFixedSize(2 * ReiterBreite, ReiterHoehe);
     GruppeReiter = new QButtonGroup(this);
     GruppeReiter->setExclusive(true);
     SpeedButtonVideodaten = Reiter(QStringLiteral("Videodaten"), 0);
+    SpeedButtonVideodaten->setObjectName(QStringLiteral("SpeedButtonVideodaten"));
     SpeedButtonTabelle = Reiter(QStringLiteral("Tabelle / Diagramm"), ReiterBreite);
+    SpeedButtonTabelle->setObjectName(QStringLiteral("SpeedButtonTabelle"));
     SpeedButtonVideodaten->setChecked(true);
 
     Panel007 = new Streifen(this);

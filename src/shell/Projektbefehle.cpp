@@ -162,12 +162,17 @@ struct Projektbefehle {
         if (VideoSuchen(fenster, kopie)) {
             GeladenesVideoZeigen(fenster);
         } else {
+            // Ohne Video lässt sich nicht weitermessen, aber die Punkte lassen sich speichern.
             Rueckfragen::aktuell().Meldung(
                 &fenster,
                 QStringLiteral("Die zum Projekt gehörende Videodatei konnte nicht gefunden werden."),
                 Meldungsart::Warnung);
+            fenster.PopupMenuProgramm->ProjektSpeichern->setEnabled(true);
+            fenster.PopupMenuProgramm->ProjektSpeichernUnter->setEnabled(true);
         }
         fenster.TitelSetzen();
+        // Das Ersetzen hat die alte Kopie entfernt; die Punkte sind bis zum Speichern nur hier.
+        fenster.wiederherstellung_.JetztSchreiben();
     }
 };
 

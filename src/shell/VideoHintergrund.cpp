@@ -24,6 +24,7 @@ VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
     FlaecheFaerben(this, Qt::white);
 
     ImageVideoScreen = new VideoBild(this);
+    ImageVideoScreen->setObjectName(QStringLiteral("ImageVideoScreen"));
     ImageVideoScreen->setGeometry(0, 0, 0, 0);
 
     PanelVideoControls = new QWidget(this);
@@ -40,6 +41,7 @@ VideoHintergrund::VideoHintergrund(QWidget* eltern) : QWidget(eltern) {
     OptionsfeldAnlegen();
     // Die Lupe liegt über dem Bild und den Schaltflächen.
     ImageLupe = new LupenBild(ImageVideoScreen, this);
+    ImageLupe->setObjectName(QStringLiteral("ImageLupe"));
 }
 
 QToolButton* VideoHintergrund::Wiedergabeschaltflaeche(const char* name, Bildart bild, int links) {
@@ -61,6 +63,9 @@ void VideoHintergrund::OptionsfeldAnlegen() {
         new QCheckBox(QStringLiteral("Automatischer Fortschritt"), PanelOptionen);
     CheckBoxAlleMesspunkteZeigen =
         new QCheckBox(QStringLiteral("Alle Messpunkte zeigen"), PanelOptionen);
+    CheckBoxAutomatischerFortschritt->setObjectName(
+        QStringLiteral("CheckBoxAutomatischerFortschritt"));
+    CheckBoxAlleMesspunkteZeigen->setObjectName(QStringLiteral("CheckBoxAlleMesspunkteZeigen"));
     CheckBoxAutomatischerFortschritt->setChecked(true);
     CheckBoxAlleMesspunkteZeigen->setChecked(true);
     auto* zeile = new QHBoxLayout(PanelOptionen);

@@ -27,27 +27,35 @@ QLabel* Zeitanzeige(const QString& text, Qt::Alignment ausrichtung, QWidget* elt
 } // namespace
 
 Zeitleiste::Zeitleiste(QWidget* eltern) : QWidget(eltern) {
+    setObjectName(QStringLiteral("PanelZeitleiste"));
     setFixedHeight(84);
 
     LabelBildfortschritt = new QLabel(QStringLiteral("Bildfortschritt (in s)"), this);
+    LabelBildfortschritt->setObjectName(QStringLiteral("LabelBildfortschritt"));
     LabelBildfortschritt->setGeometry(Rand, Rand, FeldBreite + 20, 20);
     EditSchrittweite = new QLineEdit(QStringLiteral("0,04"), this);
+    EditSchrittweite->setObjectName(QStringLiteral("EditSchrittweite"));
     EditSchrittweite->setGeometry(Rand, Rand + 22, FeldBreite, 24);
 
     LabelMinVideoTime = Zeitanzeige(QStringLiteral("0 s"), Qt::AlignRight, this);
+    LabelMinVideoTime->setObjectName(QStringLiteral("LabelMinVideoTime"));
     TrackBarVideoTime = new QSlider(Qt::Horizontal, this);
+    TrackBarVideoTime->setObjectName(QStringLiteral("TrackBarVideoTime"));
     TrackBarVideoTime->setRange(0, 0);
     TrackBarVideoTime->setPageStep(10);
     TrackBarVideoTime->setTickPosition(QSlider::NoTicks);
     LabelMaxVideoTime = Zeitanzeige(QStringLiteral("xxx s"), Qt::AlignLeft, this);
+    LabelMaxVideoTime->setObjectName(QStringLiteral("LabelMaxVideoTime"));
 
     LabelCurrentVideoTime = Zeitanzeige(QStringLiteral("0 s"), Qt::AlignHCenter, this);
+    LabelCurrentVideoTime->setObjectName(QStringLiteral("LabelCurrentVideoTime"));
     QFont gross(QStringLiteral("Segoe UI"));
     gross.setPixelSize(16);
     LabelCurrentVideoTime->setFont(gross);
     LabelCurrentVideoTime->resize(AktuelleZeitBreite, T0Groesse);
 
     SpeedButtonT0Definieren = new QToolButton(this);
+    SpeedButtonT0Definieren->setObjectName(QStringLiteral("SpeedButtonT0Definieren"));
     SpeedButtonT0Definieren->setAutoRaise(true);
     SpeedButtonT0Definieren->setToolTip(QStringLiteral("Aktuelle Videozeit als t=0 setzen"));
     SpeedButtonT0Definieren->setIcon(Schaltflaechenbild(Bildart::NullZeit, 28));

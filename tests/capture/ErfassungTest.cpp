@@ -1,5 +1,6 @@
 #include "capture/Erfassung.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -7,26 +8,43 @@ using namespace kinovark;
 
 namespace {
 
-// Ein Projekt, in dem gerade ein Video geöffnet wurde, und ein Protokoll der gezeigten Dialoge.
+// Eine Steuerung, in der gerade ein Video geöffnet wurde, ein Protokoll der gezeigten Dialoge
+// und der Meldungen, nach denen die Ansichten sich auffrischen.
 class Erfassung : public ::testing::Test {
 protected:
-    Projektdaten projekt;
+    Projektsteuerung steuerung;
+    const Projektdaten& projekt = steuerung.Daten();
     std::vector<Kalibrierdialog> dialoge;
     DialogZeigen zeige = [this](Kalibrierdialog d) { dialoge.push_back(d); };
+    QSignalSpy punkteGemeldet{&steuerung, &Projektsteuerung::PunkteGeaendert};
+    QSignalSpy kalibrierungGemeldet{&steuerung, &Projektsteuerung::KalibrierungGeaendert};
+    QSignalSpy videozeitGemeldet{&steuerung, &Projektsteuerung::VideozeitGeaendert};
 
-    void SetUp() override { VideoGeoeffnet(projekt); }
+    void SetUp() override { VideoGeoeffnet(steuerung); }
 
-    Klickfolge Klick(int x, int y, Maustaste taste = Maustaste::Links) {
-        MausGedrueckt(projekt);
+    // Drücken und Loslassen an derselben Stelle; liefert, ob ein Punkt aufgenommen wurde.
+    bool Klick(int x, int y, Maustaste taste = Maustaste::Links) {
+        MausGedrueckt(steuerung);
         EXPECT_TRUE(projekt.LupeAktiv);
-        const Klickfolge folge =
-            MausLosgelassen(projekt, taste, x, y, projekt.Einstellungen.Videozeit, zeige);
+        const bool punkt =
+            MausLosgelassen(steuerung, taste, x, y, projekt.Einstellungen.Videozeit, zeige);
         EXPECT_FALSE(projekt.LupeAktiv);
-        return folge;
+        return punkt;
+    }
+    void EinstellungenAendern(const std::function<void(TProjektEinstellungen&)>& aenderung) {
+        steuerung.Aendern(QStringLiteral("Einstellungen"), Merkmal::Keins,
+                          [&](Einstellungsstand& s) { aenderung(s.Einstellungen); });
     }
     void Messbereit() {
-        projekt.Modus = Klickmodus::Messen;
-        projekt.Einstellungen.AutomatischerFortschritt = 0;
+        steuerung.ModusSetzen(Klickmodus::Messen);
+        EinstellungenAendern([](TProjektEinstellungen& e) { e.AutomatischerFortschritt = 0; });
+    }
+    // Ob die Wertetabelle seit dem letzten Aufruf etwas zum Auffrischen gemeldet bekam.
+    bool TabelleGemeldet() {
+        const bool gemeldet = !punkteGemeldet.isEmpty() || !kalibrierungGemeldet.isEmpty();
+        punkteGemeldet.clear();
+        kalibrierungGemeldet.clear();
+        return gemeldet;
     }
 };
 
@@ -46,7 +64,7 @@ TEST_F(Erfassung, NachDemOeffnenBezugslinieDannUrsprungDannPunkt) {
         EXPECT_EQ(e.BezugX2, 400);
         dialoge.push_back(d);
     };
-    MausLosgelassen(projekt, Maustaste::Links, 400, 500, 0, pruefe);
+    MausLosgelassen(steuerung, Maustaste::Links, 400, 500, 0, pruefe);
     EXPECT_EQ(dialoge,
               (std::vector{Kalibrierdialog::Bezugslaenge, Kalibrierdialog::Koordinatenursprung}));
     EXPECT_EQ(e.BezugY2, 500);
@@ -58,19 +76,20 @@ TEST_F(Erfassung, NachDemOeffnenBezugslinieDannUrsprungDannPunkt) {
     EXPECT_EQ(projekt.Modus, Klickmodus::Messen);
     EXPECT_TRUE(projekt.Messpunkte.empty());
 
-    const Klickfolge folge = Klick(10, 20);
+    TabelleGemeldet();
+    EXPECT_TRUE(Klick(10, 20)) << "die Sofortmarke zeigt den Punkt";
     ASSERT_EQ(projekt.Messpunkte.size(), 1u);
-    EXPECT_TRUE(folge.Sofortmarke);
-    EXPECT_TRUE(folge.WertetabelleFuellen);
+    EXPECT_TRUE(TabelleGemeldet());
     EXPECT_EQ(dialoge.size(), 2u);
 }
 
 TEST_F(Erfassung, ZehnKlicksMitAutomatischemFortschritt) {
-    projekt.Modus = Klickmodus::Messen;
-    projekt.Einstellungen.Schrittweite = 40;
+    steuerung.ModusSetzen(Klickmodus::Messen);
+    EinstellungenAendern([](TProjektEinstellungen& e) { e.Schrittweite = 40; });
     for (int i = 0; i < 10; ++i) {
-        const Klickfolge folge = Klick(10 + i, 20);
-        EXPECT_TRUE(folge.VideoWeiter);
+        videozeitGemeldet.clear();
+        EXPECT_TRUE(Klick(10 + i, 20));
+        EXPECT_EQ(videozeitGemeldet.count(), 1) << "Video und Regler rücken weiter";
     }
     ASSERT_EQ(projekt.Messpunkte.size(), 10u);
     for (int i = 0; i < 10; ++i) {
@@ -82,9 +101,9 @@ TEST_F(Erfassung, ZehnKlicksMitAutomatischemFortschritt) {
 
 TEST_F(Erfassung, PunktGehoertZurBildzeitNichtZurReglerzeit) {
     Messbereit();
-    projekt.Einstellungen.Videozeit = 40; // bei 30 Bildern/s zeigt das Bild 33 ms
-    MausLosgelassen(projekt, Maustaste::Links, 5, 6, 33, zeige);
-    MausLosgelassen(projekt, Maustaste::Rechts, 7, 8, 33, zeige);
+    steuerung.VideozeitSetzen(40); // bei 30 Bildern/s zeigt das Bild 33 ms
+    MausLosgelassen(steuerung, Maustaste::Links, 5, 6, 33, zeige);
+    MausLosgelassen(steuerung, Maustaste::Rechts, 7, 8, 33, zeige);
     ASSERT_EQ(projekt.Messpunkte.size(), 1u);
     EXPECT_EQ(projekt.Messpunkte[0].t, 33);
     EXPECT_EQ(projekt.Messpunkte[0].PixelX, 7);
@@ -106,54 +125,69 @@ TEST_F(Erfassung, TastenUndModi) {
         {Klickmodus::UrsprungSetzen, Maustaste::Rechts, 0, Klickmodus::Messen},
     };
     for (const auto& f : faelle) {
-        Projektdaten p;
-        p.Modus = f.modus;
-        MausGedrueckt(p);
-        const Klickfolge folge = MausLosgelassen(p, f.taste, 3, 4, 0, zeige);
+        Projektsteuerung s;
+        const Projektdaten& p = s.Daten();
+        s.ModusSetzen(f.modus);
+        MausGedrueckt(s);
+        const bool punkt = MausLosgelassen(s, f.taste, 3, 4, 0, zeige);
         EXPECT_FALSE(p.LupeAktiv);
         EXPECT_EQ(p.Messpunkte.size(), f.punkte) << int(f.modus) << " " << int(f.taste);
         EXPECT_EQ(p.Modus, f.danach) << int(f.modus) << " " << int(f.taste);
-        EXPECT_EQ(folge.Sofortmarke, f.punkte == 1);
+        EXPECT_EQ(punkt, f.punkte == 1);
         if (f.taste == Maustaste::Mitte) {
             EXPECT_EQ(p.Einstellungen.UrsprungX, KeinWert);
             EXPECT_EQ(p.Einstellungen.Videozeit, 0);
+            EXPECT_FALSE(s.Geaendert()) << "die mittlere Taste ändert nichts";
         }
     }
 }
 
 TEST_F(Erfassung, OhneFortschrittBleibtDieZeitUndDerPunktWandert) {
     Messbereit();
-    const Klickfolge folge = Klick(1, 2);
+    videozeitGemeldet.clear();
+    Klick(1, 2);
     Klick(3, 4);
-    EXPECT_FALSE(folge.VideoWeiter);
+    EXPECT_TRUE(videozeitGemeldet.isEmpty());
     ASSERT_EQ(projekt.Messpunkte.size(), 1u);
     EXPECT_EQ(projekt.Messpunkte[0].PixelX, 3);
     EXPECT_EQ(projekt.Einstellungen.Videozeit, 0);
 }
 
-TEST_F(Erfassung, PunkteZeichnenNurMitAllenMesspunkten) {
+// Ob die Punkte gezeichnet werden, entscheidet das Zusammensetzen des Bildes nach dem
+// Schalter; der Klick meldet die Punkte in jedem Fall und lässt den Schalter stehen.
+TEST_F(Erfassung, PunkteMeldenSichMitUndOhneAlleMesspunkte) {
     Messbereit();
-    EXPECT_TRUE(Klick(1, 2).MesspunkteZeichnen);
-    projekt.Einstellungen.AlleMesspunkteZeigen = 0;
-    EXPECT_FALSE(Klick(1, 2).MesspunkteZeichnen);
+    for (const uint8_t alle : {uint8_t{1}, uint8_t{0}}) {
+        EinstellungenAendern([alle](TProjektEinstellungen& e) { e.AlleMesspunkteZeigen = alle; });
+        punkteGemeldet.clear();
+        EXPECT_TRUE(Klick(1, 2));
+        EXPECT_EQ(punkteGemeldet.count(), 1) << int(alle);
+        EXPECT_EQ(projekt.Einstellungen.AlleMesspunkteZeigen, alle);
+    }
 }
 
 TEST_F(Erfassung, FortschrittLaeuftNichtUeber) {
     Messbereit();
-    projekt.Einstellungen.AutomatischerFortschritt = 1;
-    projekt.Einstellungen.Videozeit = 2147483000;
-    projekt.Einstellungen.Schrittweite = 1000;
+    EinstellungenAendern([](TProjektEinstellungen& e) {
+        e.AutomatischerFortschritt = 1;
+        e.Schrittweite = 1000;
+    });
+    steuerung.VideozeitSetzen(2147483000);
     Klick(1, 1);
     EXPECT_EQ(projekt.Einstellungen.Videozeit, 2147483647);
 }
 
 TEST_F(Erfassung, SkalierungFestlegenZweimalKehrtZumMessenZurueck) {
-    projekt.Modus = Klickmodus::Messen;
-    projekt.Einstellungen.BezugX1 = projekt.Einstellungen.BezugY1 = 5;
-    projekt.Einstellungen.BezugX2 = projekt.Einstellungen.BezugY2 = 7;
-    EXPECT_TRUE(SkalierungFestlegen(projekt));
+    steuerung.ModusSetzen(Klickmodus::Messen);
+    EinstellungenAendern([](TProjektEinstellungen& e) {
+        e.BezugX1 = e.BezugY1 = 5;
+        e.BezugX2 = e.BezugY2 = 7;
+    });
+    SkalierungFestlegen(steuerung);
+    EXPECT_TRUE(SkalierungKnopfGedrueckt(projekt.Modus));
     EXPECT_EQ(projekt.Modus, Klickmodus::SkalierungSetzen);
-    EXPECT_FALSE(SkalierungFestlegen(projekt));
+    SkalierungFestlegen(steuerung);
+    EXPECT_FALSE(SkalierungKnopfGedrueckt(projekt.Modus));
     EXPECT_EQ(projekt.Modus, Klickmodus::Messen);
     const TProjektEinstellungen& e = projekt.Einstellungen;
     for (int32_t wert : {e.BezugX1, e.BezugY1, e.BezugX2, e.BezugY2})
@@ -161,46 +195,69 @@ TEST_F(Erfassung, SkalierungFestlegenZweimalKehrtZumMessenZurueck) {
 }
 
 TEST_F(Erfassung, SkalierungFestlegenMitZweiKlicks) {
-    projekt.Modus = Klickmodus::Messen;
-    SkalierungFestlegen(projekt);
-    const Klickfolge erste = Klick(100, 100);
-    EXPECT_FALSE(erste.SkalierungKnopfLoesen);
+    steuerung.ModusSetzen(Klickmodus::Messen);
+    SkalierungFestlegen(steuerung);
+    Klick(100, 100);
+    EXPECT_TRUE(SkalierungKnopfGedrueckt(projekt.Modus)) << "der Knopf bleibt gedrückt";
     EXPECT_EQ(projekt.Modus, Klickmodus::SkalierungSetzen);
-    const Klickfolge zweite = Klick(400, 500);
+    TabelleGemeldet();
+    Klick(400, 500);
     EXPECT_EQ(dialoge, std::vector{Kalibrierdialog::Bezugslaenge});
-    EXPECT_TRUE(zweite.WertetabelleFuellen);
-    EXPECT_TRUE(zweite.SkalierungKnopfLoesen);
+    EXPECT_TRUE(TabelleGemeldet());
+    EXPECT_FALSE(SkalierungKnopfGedrueckt(projekt.Modus)) << "der Knopf springt heraus";
     EXPECT_EQ(projekt.Modus, Klickmodus::Messen);
     EXPECT_TRUE(projekt.Messpunkte.empty());
     // Abbruch nach dem ersten Klick: der erste Endpunkt bleibt.
-    SkalierungFestlegen(projekt);
+    SkalierungFestlegen(steuerung);
     Klick(7, 8);
-    EXPECT_FALSE(SkalierungFestlegen(projekt));
+    SkalierungFestlegen(steuerung);
+    EXPECT_FALSE(SkalierungKnopfGedrueckt(projekt.Modus));
     EXPECT_EQ(projekt.Einstellungen.BezugX1, 7);
 }
 
 TEST_F(Erfassung, KoordinatenursprungSetzenUndKlicken) {
-    projekt.Modus = Klickmodus::Messen;
-    EXPECT_TRUE(KoordinatenursprungSetzen(projekt));
-    const Klickfolge folge = Klick(50, 60);
+    steuerung.ModusSetzen(Klickmodus::Messen);
+    KoordinatenursprungSetzen(steuerung);
+    EXPECT_TRUE(UrsprungKnopfGedrueckt(projekt.Modus));
+    TabelleGemeldet();
+    Klick(50, 60);
     EXPECT_EQ(projekt.Einstellungen.UrsprungX, 50);
     EXPECT_EQ(projekt.Einstellungen.UrsprungY, 60);
-    EXPECT_TRUE(folge.UrsprungKnopfLoesen);
-    EXPECT_TRUE(folge.WertetabelleFuellen);
+    EXPECT_FALSE(UrsprungKnopfGedrueckt(projekt.Modus)) << "der Knopf springt heraus";
+    EXPECT_TRUE(TabelleGemeldet());
     EXPECT_EQ(projekt.Modus, Klickmodus::Messen);
     EXPECT_TRUE(projekt.Messpunkte.empty());
-    KoordinatenursprungSetzen(projekt);
-    EXPECT_FALSE(KoordinatenursprungSetzen(projekt));
+    KoordinatenursprungSetzen(steuerung);
+    KoordinatenursprungSetzen(steuerung);
+    EXPECT_FALSE(UrsprungKnopfGedrueckt(projekt.Modus));
     EXPECT_EQ(projekt.Modus, Klickmodus::Messen);
 }
 
+TEST_F(Erfassung, KnoepfeFolgenDemModus) {
+    struct Fall {
+        Klickmodus modus;
+        bool skalierung, ursprung;
+    } faelle[] = {
+        {Klickmodus::KeinModus, false, false},
+        {Klickmodus::Messen, false, false},
+        {Klickmodus::SkalierungSchritt1, false, false}, // geführt: kein Knopf gedrückt
+        {Klickmodus::UrsprungSchritt2, false, false},
+        {Klickmodus::SkalierungSetzen, true, false},
+        {Klickmodus::UrsprungSetzen, false, true},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(SkalierungKnopfGedrueckt(f.modus), f.skalierung) << int(f.modus);
+        EXPECT_EQ(UrsprungKnopfGedrueckt(f.modus), f.ursprung) << int(f.modus);
+    }
+}
+
 TEST_F(Erfassung, ModusWechselDurchOeffnenLadenUndLupe) {
-    SkalierungFestlegen(projekt);
-    ProjektGeladen(projekt);
+    SkalierungFestlegen(steuerung);
+    ProjektGeladen(steuerung);
     EXPECT_EQ(projekt.Modus, Klickmodus::Messen);
-    VideoGeoeffnet(projekt);
+    VideoGeoeffnet(steuerung);
     EXPECT_EQ(projekt.Modus, Klickmodus::SkalierungSchritt1);
-    LupeUmschalten(projekt, true);
+    steuerung.LupeSetzen(true); // der Knopf "Lupe einschalten"
     EXPECT_TRUE(projekt.LupeAktiv);
     Klick(1, 1);
     EXPECT_FALSE(projekt.LupeAktiv);

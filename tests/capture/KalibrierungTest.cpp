@@ -24,9 +24,8 @@ TEST(BezugslaengeInPixeln, GerundetUndMindestensEins) {
 
 class Laengendialog : public ::testing::Test {
 protected:
-    Projektdaten projekt;
+    TProjektEinstellungen e;
     void SetUp() override {
-        TProjektEinstellungen& e = projekt.Einstellungen;
         e.BezugX1 = 100;
         e.BezugY1 = 100;
         e.BezugX2 = 400;
@@ -35,18 +34,17 @@ protected:
 };
 
 TEST_F(Laengendialog, OkayRechnetDieSkalierung) {
-    BezugslaengeUebernehmen(projekt, QStringLiteral("1"), 0);
-    const TProjektEinstellungen& e = projekt.Einstellungen;
+    BezugslaengeUebernehmen(e, QStringLiteral("1"), 0);
     EXPECT_EQ(e.BezugslaengePixel, 500);
     EXPECT_EQ(e.Bezugslaenge, 1.0f);
     EXPECT_EQ(e.Skalierung, 0.002f);
     EXPECT_EQ(e.Laengeneinheit, QStringLiteral("m"));
 
-    BezugslaengeUebernehmen(projekt, QStringLiteral("0,5"), 2);
+    BezugslaengeUebernehmen(e, QStringLiteral("0,5"), 2);
     EXPECT_EQ(e.Skalierung, 0.001f);
     EXPECT_EQ(e.Laengeneinheit, QStringLiteral("cm"));
 
-    BezugslaengeUebernehmen(projekt, QStringLiteral("0"), 3);
+    BezugslaengeUebernehmen(e, QStringLiteral("0"), 3);
     EXPECT_EQ(e.Skalierung, 0.0f);
 }
 
@@ -57,14 +55,13 @@ TEST_F(Laengendialog, EinheitenDerAuswahl) {
 }
 
 TEST_F(Laengendialog, KeineZahlMeldetUndAendertNichts) {
-    TProjektEinstellungen& e = projekt.Einstellungen;
     e.BezugslaengePixel = 7;
     e.Bezugslaenge = 2.0f;
     e.Skalierung = 0.5f;
     e.Laengeneinheit = QStringLiteral("dm");
     for (const char* text : {"", ",", "abc", "1,2,3", "1e999"}) {
         try {
-            BezugslaengeUebernehmen(projekt, QString::fromUtf8(text), 0);
+            BezugslaengeUebernehmen(e, QString::fromUtf8(text), 0);
             ADD_FAILURE() << "keine Meldung für '" << text << "'";
         } catch (const Fehler& f) {
             EXPECT_EQ(f.text(), QStringLiteral("Fehler bei der Zahleneingabe"));
@@ -77,7 +74,7 @@ TEST_F(Laengendialog, KeineZahlMeldetUndAendertNichts) {
 }
 
 TEST(Zeitnullpunkt, UebernimmtDieVideoposition) {
-    Projektdaten projekt;
-    ZeitnullpunktSetzen(projekt, 1240);
-    EXPECT_EQ(projekt.Einstellungen.t0, 1240.0f);
+    TProjektEinstellungen e;
+    ZeitnullpunktSetzen(e, 1240);
+    EXPECT_EQ(e.t0, 1240.0f);
 }

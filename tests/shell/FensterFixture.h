@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Element.h"
 #include "shell/Hauptfenster.h"
 #include "support/SkriptRueckfragen.h"
 
@@ -23,11 +24,31 @@ protected:
         QApplication::processEvents();
     }
 
-    // Punkte zu den Zeiten 0, 40, 80, ... ms.
+    // Punkte zu den Zeiten 0, 40, 80, ... ms, aufgenommen wie durch Klicks.
     void PunkteSetzen(int anzahl) {
         for (int i = 0; i < anzahl; ++i)
-            MesspunktSetzen(fenster->Projekt(), 10 * i, 20 * i, 40 * i);
+            fenster->Steuerung().MesspunktAufnehmen(10 * i, 20 * i, 40 * i);
     }
+
+    // Die Bedienelemente des Fensters, über ihre Namen gefunden.
+    template <class T> T& Im(const char* name) { return Element<T>(*fenster, name); }
+    Programmmenue& Menue() { return Im<Programmmenue>("PopupMenuProgramm"); }
+    Kopfleiste& Leiste() { return Im<Kopfleiste>("PanelWindows"); }
+    AnsichtVideodaten& Videoansicht() { return Im<AnsichtVideodaten>("PanelMainVideodaten"); }
+    AnsichtTabelle& Tabellenansicht() {
+        return Im<AnsichtTabelle>("PanelMainAusfuehrlicheWertetabelle");
+    }
+    AnsichtZoomedDiagramm& Diagrammansicht() {
+        return Im<AnsichtZoomedDiagramm>("PanelMainZoomedDiagramm");
+    }
+
+    // Ändert die Auswahl, die Tabellen und Diagramme teilen, über die Steuerung.
+    template <class Aenderung> void AuswahlAendern(Aenderung aenderung) {
+        TMesspunktauswahl auswahl = fenster->Steuerung().Auswahl();
+        aenderung(auswahl);
+        fenster->Steuerung().AuswahlSetzen(auswahl);
+    }
+    const TMesspunktauswahl& Auswahl() { return fenster->Steuerung().Auswahl(); }
 
     SkriptRueckfragen rueckfragen;
     std::unique_ptr<Hauptfenster> fenster;

@@ -24,50 +24,50 @@ QStringList EingeschalteteEintraege(const Programmmenue& menue) {
 }
 
 // Die Erfassungselemente, die nur mit geladenem Video erscheinen.
-QList<QWidget*> Erfassungselemente(const AnsichtVideodaten& ansicht) {
-    const VideoHintergrund& bild = *ansicht.PanelVideoBackground;
-    return {ansicht.SpeedButtonKoordinatenursprungSetzen,
-            ansicht.SpeedButtonSkalierungSetzen,
-            ansicht.SpeedButtonLupenmodus,
-            ansicht.StringGridWertetabelle,
-            ansicht.SpeedButtonMesspunktLoeschen,
-            ansicht.PanelZeitleiste->SpeedButtonT0Definieren,
-            bild.SpeedButtonPos1,
-            bild.SpeedButtonRew,
-            bild.SpeedButtonPlay,
-            bild.SpeedButtonFwd,
-            bild.SpeedButtonEnd};
+QList<QWidget*> Erfassungselemente(QWidget& ansicht) {
+    QList<QWidget*> elemente;
+    for (const char* name :
+         {"SpeedButtonKoordinatenursprungSetzen", "SpeedButtonSkalierungSetzen",
+          "SpeedButtonLupenmodus", "StringGridWertetabelle", "SpeedButtonMesspunktLoeschen",
+          "SpeedButtonT0Definieren", "SpeedButtonPos1", "SpeedButtonRew", "SpeedButtonPlay",
+          "SpeedButtonFwd", "SpeedButtonEnd"})
+        elemente << &Element<QWidget>(ansicht, name);
+    return elemente;
 }
 
-QList<QWidget*> Zeitelemente(const Zeitleiste& leiste) {
-    return {leiste.LabelBildfortschritt,  leiste.LabelMinVideoTime, leiste.LabelMaxVideoTime,
-            leiste.LabelCurrentVideoTime, leiste.EditSchrittweite,  leiste.TrackBarVideoTime};
+QList<QWidget*> Zeitelemente(QWidget& ansicht) {
+    QList<QWidget*> elemente;
+    for (const char* name : {"LabelBildfortschritt", "LabelMinVideoTime", "LabelMaxVideoTime",
+                             "LabelCurrentVideoTime", "EditSchrittweite", "TrackBarVideoTime"})
+        elemente << &Element<QWidget>(ansicht, name);
+    return elemente;
 }
 
 using HauptfensterStart = FensterTest;
 
 TEST_F(HauptfensterStart, NurDieImmerVerfuegbarenBefehleSindAn) {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinovark - []"));
-    EXPECT_EQ(EingeschalteteEintraege(*fenster->PopupMenuProgramm),
+    EXPECT_EQ(EingeschalteteEintraege(Menue()),
               QStringList({"Neues Projekt", "Projekt öffnen ...", "Video laden ...",
                            "Über Kinovark", "Beenden"}));
-    EXPECT_FALSE(fenster->Messwertlschen2->isEnabled());
-    EXPECT_TRUE(fenster->KinovarkHilfe->isEnabled());
-    for (QWidget* element : Erfassungselemente(*fenster->PanelMainVideodaten))
+    EXPECT_FALSE(Im<QAction>("Messwertlschen2").isEnabled());
+    EXPECT_TRUE(Im<QAction>("KinovarkHilfe").isEnabled());
+    for (QWidget* element : Erfassungselemente(Videoansicht()))
         EXPECT_TRUE(element->isHidden()) << element->objectName().toStdString();
-    for (QWidget* element : Zeitelemente(*fenster->PanelMainVideodaten->PanelZeitleiste))
-        EXPECT_FALSE(element->isEnabled());
+    for (QWidget* element : Zeitelemente(Videoansicht()))
+        EXPECT_FALSE(element->isEnabled()) << element->objectName().toStdString();
 }
 
 TEST_F(HauptfensterStart, TabelleLaesstSichOhneProjektNichtDruecken) {
-    QTest::mouseClick(fenster->PanelWindows->SpeedButtonTabelle, Qt::LeftButton);
-    EXPECT_FALSE(fenster->PanelWindows->SpeedButtonTabelle->isChecked());
-    EXPECT_TRUE(fenster->PanelMainVideodaten->isVisible());
-    EXPECT_TRUE(fenster->PanelMainAusfuehrlicheWertetabelle->isHidden());
+    QToolButton& reiter = Im<QToolButton>("SpeedButtonTabelle");
+    QTest::mouseClick(&reiter, Qt::LeftButton);
+    EXPECT_FALSE(reiter.isChecked());
+    EXPECT_TRUE(Videoansicht().isVisible());
+    EXPECT_TRUE(Tabellenansicht().isHidden());
 }
 
 TEST_F(HauptfensterStart, WertetabelleHatKopfzeileUndLeereZeile) {
-    const Wertetabelle& tabelle = *fenster->PanelMainVideodaten->StringGridWertetabelle;
+    const Wertetabelle& tabelle = Im<Wertetabelle>("StringGridWertetabelle");
     // Die Kopfzeile ist die Überschrift des Gitters, darunter eine leere Zeile.
     ASSERT_EQ(tabelle.rowCount(), 1);
     for (int spalte = 1; spalte <= 3; ++spalte)
@@ -84,26 +84,26 @@ TEST_F(HauptfensterStart, LeeresErstesArgumentStartetLeer) {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinovark - []"));
     EXPECT_TRUE(fenster->Projekt().Messpunkte.empty());
     EXPECT_TRUE(fenster->Projekt().Projektdatei.isEmpty());
-    EXPECT_FALSE(fenster->PopupMenuProgramm->ProjektSpeichern->isEnabled());
+    EXPECT_FALSE(Menue().ProjektSpeichern->isEnabled());
     EXPECT_TRUE(rueckfragen.meldungen.isEmpty());
 }
 
 TEST_F(HauptfensterStart, ProjektbefehleSchaltenHinUndHer) {
-    AnsichtVideodaten& video = *fenster->PanelMainVideodaten;
+    AnsichtVideodaten& video = Videoansicht();
     fenster->MenueintraegeEinschalten();
-    EXPECT_EQ(EingeschalteteEintraege(*fenster->PopupMenuProgramm).size(), 10);
-    EXPECT_TRUE(fenster->Messwertlschen2->isEnabled());
-    EXPECT_TRUE(fenster->PanelWindows->SpeedButtonTabelle->isEnabled());
+    EXPECT_EQ(EingeschalteteEintraege(Menue()).size(), 10);
+    EXPECT_TRUE(Im<QAction>("Messwertlschen2").isEnabled());
+    EXPECT_TRUE(Im<QToolButton>("SpeedButtonTabelle").isEnabled());
     for (QWidget* element : Erfassungselemente(video))
         EXPECT_FALSE(element->isHidden()) << element->objectName().toStdString();
-    for (QWidget* element : Zeitelemente(*video.PanelZeitleiste))
-        EXPECT_TRUE(element->isEnabled());
+    for (QWidget* element : Zeitelemente(video))
+        EXPECT_TRUE(element->isEnabled()) << element->objectName().toStdString();
     // Die Pause-Schaltfläche zeigt sich erst beim Abspielen.
-    EXPECT_TRUE(video.PanelVideoBackground->SpeedButtonPlaying->isHidden());
+    EXPECT_TRUE(Element<QToolButton>(video, "SpeedButtonPlaying").isHidden());
 
     fenster->MenueintraegeAusschalten();
-    EXPECT_EQ(EingeschalteteEintraege(*fenster->PopupMenuProgramm).size(), 5);
-    EXPECT_FALSE(fenster->PanelWindows->SpeedButtonTabelle->isEnabled());
+    EXPECT_EQ(EingeschalteteEintraege(Menue()).size(), 5);
+    EXPECT_FALSE(Im<QToolButton>("SpeedButtonTabelle").isEnabled());
     for (QWidget* element : Erfassungselemente(video))
         EXPECT_TRUE(element->isHidden());
 }
@@ -125,11 +125,9 @@ TEST_P(EntfTest, LoeschtGenauDenAusgewaehltenPunktDerGezeigtenAnsicht) {
     PunkteSetzen(3);
     fenster->MenueintraegeEinschalten();
     (fenster.get()->*GetParam().zeigen)();
-    fenster->Auswahl().AusgewaehlterMesspunkt = 1;
-    QSignalSpy video(fenster->PanelMainVideodaten, &AnsichtVideodaten::MesswertGeloescht);
-    QSignalSpy tabelle(fenster->PanelMainAusfuehrlicheWertetabelle,
-                       &AnsichtTabelle::MesswertGeloescht);
-    QSignalSpy gross(fenster->PanelMainZoomedDiagramm, &AnsichtZoomedDiagramm::MesswertGeloescht);
+    AuswahlAendern([](TMesspunktauswahl& a) { a.AusgewaehlterMesspunkt = 1; });
+    const QList<QWidget*> ansichten{&Videoansicht(), &Tabellenansicht(), &Diagrammansicht()};
+    const int erwartet = GetParam().erwarteteAnsicht;
 
     QTest::keyClick(fenster.get(), Qt::Key_Delete);
 
@@ -137,10 +135,20 @@ TEST_P(EntfTest, LoeschtGenauDenAusgewaehltenPunktDerGezeigtenAnsicht) {
     ASSERT_EQ(punkte.size(), 2u);
     EXPECT_EQ(punkte[0].t, 0);
     EXPECT_EQ(punkte[1].t, 80);
-    const int erwartet = GetParam().erwarteteAnsicht;
-    EXPECT_EQ(video.count(), erwartet == 0 ? 1 : 0);
-    EXPECT_EQ(tabelle.count(), erwartet == 1 ? 1 : 0);
-    EXPECT_EQ(gross.count(), erwartet == 2 ? 1 : 0);
+    // Die Ansicht bleibt stehen; die Wertetabelle zeigt die Lücke in den Nummern.
+    for (int i = 0; i < ansichten.size(); ++i)
+        EXPECT_EQ(ansichten[i]->isVisible(), i == erwartet) << i;
+    const Wertetabelle& tabelle = Im<Wertetabelle>("StringGridWertetabelle");
+    ASSERT_EQ(tabelle.rowCount(), 2);
+    EXPECT_EQ(tabelle.item(0, 0)->text(), "1");
+    EXPECT_EQ(tabelle.item(1, 0)->text(), "3");
+
+    // Ein Schritt im Verlauf: "Rückgängig" bringt den Punkt an seinen Platz zurück.
+    ASSERT_TRUE(Menue().Rueckgaengig->isEnabled());
+    QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(punkte.size(), 3u);
+    EXPECT_EQ(punkte[1].t, 40);
+    EXPECT_EQ(punkte[1].Nr, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FensterTest, EntfTutOhneProjektNichts) {
     PunkteSetzen(2);
-    fenster->Auswahl().AusgewaehlterMesspunkt = 0;
+    AuswahlAendern([](TMesspunktauswahl& a) { a.AusgewaehlterMesspunkt = 0; });
     QTest::keyClick(fenster.get(), Qt::Key_Delete);
     EXPECT_EQ(fenster->Projekt().Messpunkte.size(), 2u);
 }
@@ -176,7 +184,7 @@ TEST_P(BeendenTest, FragtNachDemSpeichernNurMitPunkten) {
     const Beendenfall fall = GetParam();
     PunkteSetzen(fall.punkte);
     rueckfragen.antworten = {fall.antwort};
-    fenster->PopupMenuProgramm->Beenden->trigger();
+    Menue().Beenden->trigger();
     EXPECT_EQ(fenster->isVisible(), !fall.geschlossen);
     EXPECT_EQ(rueckfragen.fragen.size(), fall.fragen);
     if (fall.fragen > 0) {
@@ -223,9 +231,9 @@ TEST_F(FensterTest, F1ZeigtHilfekontext1001) {
 }
 
 TEST_F(FensterTest, UeberKinovarkZeigtDenInfodialogModal) {
-    fenster->PopupMenuProgramm->UeberKinovark->trigger();
+    Menue().UeberKinovark->trigger();
     EXPECT_EQ(rueckfragen.modaleDialoge, QStringList({"Über Kinovark"}));
-    const DialogInfo& dialog = *fenster->DialogUeberKinovark;
+    const DialogInfo& dialog = Im<DialogInfo>("DialogUeberKinovark");
     EXPECT_EQ(dialog.minimumSize(), QSize(507, 396));
     EXPECT_EQ(dialog.maximumSize(), QSize(507, 396));
     EXPECT_EQ(dialog.LabelVersion->text(), "Version 3.0   ");

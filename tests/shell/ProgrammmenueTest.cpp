@@ -16,7 +16,8 @@ TEST(Programmmenue, EintraegeTrennlinienUndKuerzelInDerReihenfolge) {
                        : eintrag->text() + u'|' + eintrag->shortcut().toString());
     EXPECT_EQ(zeilen, QStringList({"Neues Projekt|Ctrl+N", "-", "Projekt öffnen ...|Ctrl+O",
                                    "Video laden ...|", "-", "Projekt speichern|Ctrl+S",
-                                   "Projekt speichern unter ...|", "-", "Tabelle exportieren ...|",
+                                   "Projekt speichern unter ...|", "Rückgängig|Ctrl+Z",
+                                   "Wiederherstellen|Ctrl+Y", "-", "Tabelle exportieren ...|",
                                    "Diagramm exportieren ...|", "-", "Tabelle drucken ...|", "-",
                                    "Über Kinovark|", "Beenden|"}));
 }
@@ -43,17 +44,17 @@ TEST(Programmmenue, EintraegeSindAnderthalbmalSoHoch) {
 using MenueImFenster = FensterTest;
 
 TEST_F(MenueImFenster, OeffnetSichUnterDerSchaltflaeche) {
-    QToolButton* knopf = fenster->PanelWindows->SpeedButtonMenue;
+    QToolButton* knopf = &Im<QToolButton>("SpeedButtonMenue");
     QTest::mouseClick(knopf, Qt::LeftButton);
-    Programmmenue& menue = *fenster->PopupMenuProgramm;
+    Programmmenue& menue = Menue();
     ASSERT_TRUE(menue.isVisible());
     EXPECT_EQ(menue.pos(), knopf->mapToGlobal(QPoint(knopf->x(), knopf->height())));
     menue.close();
 }
 
 TEST_F(MenueImFenster, KuerzelWirkenNurBeiEingeschaltetemEintrag) {
-    QSignalSpy speichern(fenster->PopupMenuProgramm->ProjektSpeichern, &QAction::triggered);
-    QSignalSpy neu(fenster->PopupMenuProgramm->NeuesProjekt, &QAction::triggered);
+    QSignalSpy speichern(Menue().ProjektSpeichern, &QAction::triggered);
+    QSignalSpy neu(Menue().NeuesProjekt, &QAction::triggered);
     QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(speichern.count(), 0);

@@ -54,9 +54,10 @@ protected:
         EXPECT_TRUE(fenster->SpeichernUnterClick());
     }
 
-    // Ein Projekt mit Kalibrierung, Achsenwahl und drei Punkten, wie nach einer Erfassung.
+    // Ein Projekt mit Kalibrierung, Achsenwahl und drei Punkten, wie nach einer Erfassung;
+    // Video und Videozeit bleiben, wie sie sind.
     void Erfassen() {
-        Projektdaten& p = fenster->Projekt();
+        Projektdaten p = fenster->Projekt();
         p.Einstellungen.Schrittweite = 80;
         p.Einstellungen.Bezugslaenge = 1.5f;
         p.Einstellungen.Skalierung = 0.0125f;
@@ -65,12 +66,14 @@ protected:
         p.Einstellungen.UrsprungY = 100;
         p.Diagramm.Abszisse = 0;
         p.Diagramm.Ordinate = 5;
-        PunkteSetzen(3);
+        for (int i = 0; i < 3; ++i)
+            MesspunktSetzen(p, 10 * i, 20 * i, 40 * i);
+        fenster->Steuerung().Ersetzen(std::move(p), true);
     }
 
-    bool ProjektbefehleAn() const {
-        return fenster->PopupMenuProgramm->ProjektSpeichern->isEnabled();
-    }
+    bool ProjektbefehleAn() { return Menue().ProjektSpeichern->isEnabled(); }
+    QSlider& Regler() { return Im<QSlider>("TrackBarVideoTime"); }
+    QLineEdit& Schrittfeld() { return Im<QLineEdit>("EditSchrittweite"); }
 
     QTemporaryDir ordner;
 };
@@ -91,11 +94,11 @@ TEST_F(Projektbefehle, VideoLadenBeginntBeiNullMitDerKalibrierung) {
     EXPECT_EQ(p.Einstellungen.Bildnummer, 0);
     EXPECT_TRUE(p.Messpunkte.empty());
     EXPECT_TRUE(ProjektbefehleAn());
-    EXPECT_FALSE(fenster->PanelMainVideodaten->StringGridWertetabelle->isHidden());
+    EXPECT_FALSE(Im<Wertetabelle>("StringGridWertetabelle").isHidden());
     EXPECT_EQ(fenster->windowTitle(), "Kinovark - []");
     EXPECT_EQ(fenster->Video().AngezeigteBildnummer(), 0);
 
-    const QSlider& regler = *fenster->PanelMainVideodaten->PanelZeitleiste->TrackBarVideoTime;
+    const QSlider& regler = Regler();
     EXPECT_EQ(regler.minimum(), 0);
     EXPECT_EQ(regler.maximum(), video.dauer);
     EXPECT_EQ(regler.value(), 0);
@@ -124,8 +127,8 @@ TEST_F(Projektbefehle, UnabspielbaresVideoLaesstKeinVideoOffen) {
     EXPECT_EQ(rueckfragen.meldungen, QStringList{NichtAbspielbar});
     EXPECT_EQ(fenster->Video().AngezeigteBildnummer(), -1);
     EXPECT_FALSE(ProjektbefehleAn());
-    EXPECT_TRUE(fenster->PanelMainVideodaten->SpeedButtonSkalierungSetzen->isHidden());
-    EXPECT_TRUE(fenster->PanelMainVideodaten->StringGridWertetabelle->isHidden());
+    EXPECT_TRUE(Im<QPushButton>("SpeedButtonSkalierungSetzen").isHidden());
+    EXPECT_TRUE(Im<Wertetabelle>("StringGridWertetabelle").isHidden());
     EXPECT_TRUE(rueckfragen.modaleDialoge.isEmpty());
 }
 
@@ -153,11 +156,10 @@ TEST_F(Projektbefehle, GespeichertGeschlossenUndGeoeffnetIstDasselbeProjekt) {
     EXPECT_FALSE(p.Ladevorgang);
     EXPECT_EQ(fenster->windowTitle(), "Kinovark - [" + datei + "]");
     EXPECT_TRUE(ProjektbefehleAn());
-    const AnsichtTabelle& tabelle = *fenster->PanelMainAusfuehrlicheWertetabelle;
-    EXPECT_EQ(tabelle.ComboBoxAbszisse->currentIndex(), 0);
-    EXPECT_EQ(tabelle.ComboBoxOrdinate->currentIndex(), 5);
-    EXPECT_EQ(fenster->PanelMainVideodaten->PanelZeitleiste->TrackBarVideoTime->singleStep(), 80);
-    EXPECT_EQ(fenster->PanelMainVideodaten->PanelZeitleiste->EditSchrittweite->text(), "0,08");
+    EXPECT_EQ(Im<QComboBox>("ComboBoxAbszisse").currentIndex(), 0);
+    EXPECT_EQ(Im<QComboBox>("ComboBoxOrdinate").currentIndex(), 5);
+    EXPECT_EQ(Regler().singleStep(), 80);
+    EXPECT_EQ(Schrittfeld().text(), "0,08");
 }
 
 TEST_F(Projektbefehle, StartMitProjektdateiOeffnetSie) {
@@ -277,7 +279,7 @@ TEST_F(Projektbefehle, AbbrechenDerSpeicherfrageLaesstDasProjekt) {
         EXPECT_EQ(ProjektAlsBytes(fenster->Projekt()), vorher);
         EXPECT_EQ(fenster->Video().AngezeigteBildnummer(), 0);
         EXPECT_TRUE(ProjektbefehleAn());
-        EXPECT_FALSE(fenster->PanelMainAusfuehrlicheWertetabelle->isHidden());
+        EXPECT_FALSE(Tabellenansicht().isHidden());
         EXPECT_TRUE(rueckfragen.dateien.empty());
     }
 }
@@ -304,16 +306,14 @@ TEST_F(Projektbefehle, NeuesProjektSetztAllesZurueck) {
     EXPECT_TRUE(p.Video.VideoDatei.isEmpty());
     EXPECT_EQ(fenster->windowTitle(), "Kinovark - []");
     EXPECT_FALSE(ProjektbefehleAn());
-    EXPECT_TRUE(fenster->PopupMenuProgramm->VideoLaden->isEnabled());
-    EXPECT_FALSE(fenster->PanelMainVideodaten->isHidden());
-    EXPECT_TRUE(fenster->PanelWindows->SpeedButtonVideodaten->isChecked());
+    EXPECT_TRUE(Menue().VideoLaden->isEnabled());
+    EXPECT_FALSE(Videoansicht().isHidden());
+    EXPECT_TRUE(Im<QToolButton>("SpeedButtonVideodaten").isChecked());
     EXPECT_EQ(fenster->Video().AngezeigteBildnummer(), -1);
-    const AnsichtTabelle& tabelle = *fenster->PanelMainAusfuehrlicheWertetabelle;
-    EXPECT_EQ(tabelle.ComboBoxAbszisse->currentText(), "x");
-    EXPECT_EQ(tabelle.ComboBoxOrdinate->currentText(), "y");
-    EXPECT_EQ(fenster->PanelMainVideodaten->PanelZeitleiste->EditSchrittweite->text(), "0,04");
-    EXPECT_EQ(fenster->PanelMainVideodaten->PanelVideoBackground->ImageVideoScreen->size(),
-              QSize(0, 0));
+    EXPECT_EQ(Im<QComboBox>("ComboBoxAbszisse").currentText(), "x");
+    EXPECT_EQ(Im<QComboBox>("ComboBoxOrdinate").currentText(), "y");
+    EXPECT_EQ(Schrittfeld().text(), "0,04");
+    EXPECT_EQ(Im<QWidget>("ImageVideoScreen").size(), QSize(0, 0));
 
     // Ohne Punkte fragt es nicht.
     fenster->NeuClick();
@@ -338,7 +338,7 @@ TEST_F(Projektbefehle, SpeichernFragtNurOhneBekannteDatei) {
     ASSERT_TRUE(fenster->SpeichernClick());
     EXPECT_EQ(fenster->Projekt().Projektdatei, datei);
 
-    MesspunktSetzen(fenster->Projekt(), 1, 2, 400);
+    fenster->Steuerung().MesspunktAufnehmen(1, 2, 400);
     rueckfragen.dateien = {Pfad("falsch.Kinovark")};
     ASSERT_TRUE(fenster->SpeichernClick());
     EXPECT_EQ(rueckfragen.dateien.size(), 1u);
@@ -348,7 +348,7 @@ TEST_F(Projektbefehle, SpeichernFragtNurOhneBekannteDatei) {
     EXPECT_FALSE(QFile::exists(Pfad("falsch.Kinovark")));
 
     // Beenden mit Ja speichert ebenso in die bekannte Datei und schließt dann.
-    MesspunktSetzen(fenster->Projekt(), 1, 2, 480);
+    fenster->Steuerung().MesspunktAufnehmen(1, 2, 480);
     rueckfragen.antworten = {Antwort::Ja};
     EXPECT_TRUE(fenster->close());
     ProjektdateiLesen(gespeichert, datei);
@@ -432,7 +432,7 @@ TEST_F(Projektbefehle, VorfuehrprojektZeigtDenWurf) {
 
     fenster->LoadProject(Pfad("demo/Wurf.Kinovark"));
     EXPECT_TRUE(rueckfragen.meldungen.isEmpty()) << rueckfragen.meldungen.join('\n').toStdString();
-    Projektdaten& p = fenster->Projekt();
+    Projektdaten p = fenster->Projekt();
     ASSERT_EQ(p.Messpunkte.size(), 18u);
     EXPECT_EQ(p.Einstellungen.Laengeneinheit, "m");
     BerechneAlleMesspunkte(p);

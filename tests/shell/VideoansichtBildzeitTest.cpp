@@ -18,7 +18,7 @@ using VideoansichtBildzeit = VideoansichtTest;
 TEST_F(VideoansichtBildzeit, KlicksBei30BildernJeSekundeTragenDieZeitIhresBildes) {
     const testvideo::Testvideo& video = VideoOeffnen(Art::Bildrate30);
     const int anzahl = int(video.bildzeiten.size());
-    TProjektEinstellungen& e = Einstellungen();
+    const TProjektEinstellungen& e = Einstellungen();
     ASSERT_EQ(e.Schrittweite, 40);
 
     std::vector<int> geklickteBilder;
@@ -39,21 +39,26 @@ TEST_F(VideoansichtBildzeit, KlicksBei30BildernJeSekundeTragenDieZeitIhresBildes
         EXPECT_EQ(punkte[i].t, video.bildzeiten[size_t(geklickteBilder[i])]) << i;
 
     // Ursprung erst jetzt, damit keine Achsen über dem Muster liegen.
-    e.UrsprungX = 0;
-    e.UrsprungY = video.groesse.height();
-    e.Skalierung = 1.0f;
+    EinstellungenAendern([&](TProjektEinstellungen& kalibrierung) {
+        kalibrierung.UrsprungX = 0;
+        kalibrierung.UrsprungY = video.groesse.height();
+        kalibrierung.Skalierung = 1.0f;
+    });
     // Jeder Klick trifft die Scheibenmitte auf ein halbes Pixel genau; über ein Intervall
     // addieren sich zwei solche Fehler zu höchstens einem Pixel.
-    BerechneAlleMesspunkte(fenster->Projekt());
-    for (size_t i = 1; i < punkte.size(); ++i) {
+    Projektdaten berechnet = fenster->Projekt();
+    BerechneAlleMesspunkte(berechnet);
+    const auto& gerechnet = berechnet.Messpunkte;
+    ASSERT_EQ(gerechnet.size(), punkte.size());
+    for (size_t i = 1; i < gerechnet.size(); ++i) {
         const QPointF von = testvideo::Scheibenmitte(geklickteBilder[i - 1], anzahl, video.groesse);
         const QPointF bis = testvideo::Scheibenmitte(geklickteBilder[i], anzahl, video.groesse);
         const double sekunden = (video.bildzeiten[size_t(geklickteBilder[i])] -
                                  video.bildzeiten[size_t(geklickteBilder[i - 1])]) /
                                 1000.0;
         const double toleranz = 1.0 / sekunden + 1e-3;
-        EXPECT_NEAR(punkte[i].vx, (bis.x() - von.x()) / sekunden, toleranz) << i;
-        EXPECT_NEAR(punkte[i].vy, (von.y() - bis.y()) / sekunden, toleranz) << i;
+        EXPECT_NEAR(gerechnet[i].vx, (bis.x() - von.x()) / sekunden, toleranz) << i;
+        EXPECT_NEAR(gerechnet[i].vy, (von.y() - bis.y()) / sekunden, toleranz) << i;
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(VideoansichtErfassung, GefuehrteKalibrierungNimmtErstDenViertenKlickAuf) 
 
     Klick({150, 350});
     ASSERT_EQ(Punkte().size(), 1u);
-    const Wertetabelle& grid = *Ansicht().StringGridWertetabelle;
+    const Wertetabelle& grid = Im<Wertetabelle>("StringGridWertetabelle");
     EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "x [in m]");
     EXPECT_EQ(grid.item(0, 2)->text(), "0,200");
     EXPECT_EQ(grid.item(0, 3)->text(), "0,200");
@@ -85,7 +85,7 @@ TEST_F(VideoansichtErfassung, MittlereTasteNimmtNichtsAufRechteWieLinke) {
 
 TEST_F(VideoansichtErfassung, LupeNurSolangeEineTasteGedruecktIst) {
     VideoOeffnen(Art::Mpeg1Mpg);
-    QWidget& lupe = *Ansicht().PanelVideoBackground->ImageLupe;
+    QWidget& lupe = Im<QWidget>("ImageLupe");
     EXPECT_FALSE(lupe.isVisible());
     for (const Qt::MouseButton taste : {Qt::LeftButton, Qt::MiddleButton, Qt::RightButton}) {
         QTest::mousePress(&Bild(), taste, {}, {80, 100});
@@ -95,20 +95,23 @@ TEST_F(VideoansichtErfassung, LupeNurSolangeEineTasteGedruecktIst) {
         EXPECT_FALSE(lupe.isVisible()) << taste;
     }
 
-    QTest::mouseClick(Ansicht().SpeedButtonLupenmodus, Qt::LeftButton);
+    QPushButton& lupenknopf = Im<QPushButton>("SpeedButtonLupenmodus");
+    QTest::mouseClick(&lupenknopf, Qt::LeftButton);
     EXPECT_TRUE(lupe.isVisible());
     Klick({60, 70});
     EXPECT_FALSE(lupe.isVisible());
-    EXPECT_FALSE(Ansicht().SpeedButtonLupenmodus->isChecked());
+    EXPECT_FALSE(lupenknopf.isChecked());
     EXPECT_EQ(Punkte().size(), 3u) << "der Lupenknopf hindert die Aufnahme nicht";
 }
 
 TEST_F(VideoansichtErfassung, SkalierungFestlegenZweimalKehrtZumMessenZurueck) {
     VideoOeffnen(Art::Mpeg1Mpg);
-    TProjektEinstellungen& e = Einstellungen();
-    e.BezugX1 = e.BezugY1 = 5;
-    e.BezugX2 = e.BezugY2 = 50;
-    QPushButton& knopf = *Ansicht().SpeedButtonSkalierungSetzen;
+    EinstellungenAendern([](TProjektEinstellungen& e) {
+        e.BezugX1 = e.BezugY1 = 5;
+        e.BezugX2 = e.BezugY2 = 50;
+    });
+    const TProjektEinstellungen& e = Einstellungen();
+    QPushButton& knopf = Im<QPushButton>("SpeedButtonSkalierungSetzen");
     QTest::mouseClick(&knopf, Qt::LeftButton);
     EXPECT_TRUE(knopf.isChecked());
     EXPECT_EQ(fenster->Projekt().Modus, Klickmodus::SkalierungSetzen);
@@ -123,13 +126,13 @@ TEST_F(VideoansichtErfassung, ZeitnullpunktVerschiebtReglerbeschriftungUndTabell
     VideoOeffnen(Art::Mpeg1Mpg);
     Regler().setValue(1240);
     ASSERT_TRUE(Warte([&] { return Einstellungen().Videozeit == 1240; }));
-    QTest::mouseClick(Ansicht().PanelZeitleiste->SpeedButtonT0Definieren, Qt::LeftButton);
+    QTest::mouseClick(&Im<QToolButton>("SpeedButtonT0Definieren"), Qt::LeftButton);
     EXPECT_FLOAT_EQ(Einstellungen().t0, 1240.0f);
-    EXPECT_EQ(Ansicht().PanelZeitleiste->LabelMinVideoTime->text(), "-1,240 s ");
+    EXPECT_EQ(Im<QLabel>("LabelMinVideoTime").text(), "-1,240 s ");
     Klick({40, 60});
     ASSERT_EQ(Punkte().size(), 1u);
     EXPECT_EQ(Punkte()[0].t, 1240);
-    EXPECT_EQ(Ansicht().StringGridWertetabelle->item(0, 1)->text(), "0,000");
+    EXPECT_EQ(Im<Wertetabelle>("StringGridWertetabelle").item(0, 1)->text(), "0,000");
 }
 
 // Vier Punkte um den Ursprung (80, 60) bei Skalierung 0,01 m je Pixel.
@@ -138,18 +141,19 @@ protected:
     void SetUp() override {
         VideoansichtTest::SetUp();
         VideoOeffnen(Art::Mpeg1Mpg);
-        TProjektEinstellungen& e = Einstellungen();
-        e.UrsprungX = 80;
-        e.UrsprungY = 60;
-        e.Skalierung = 0.01f;
-        e.Laengeneinheit = QStringLiteral("m");
+        EinstellungenAendern([](TProjektEinstellungen& e) {
+            e.UrsprungX = 80;
+            e.UrsprungY = 60;
+            e.Skalierung = 0.01f;
+            e.Laengeneinheit = QStringLiteral("m");
+        });
         for (const QPoint stelle :
              {QPoint(90, 80), QPoint(80, 40), QPoint(70, 60), QPoint(100, 50)})
             Klick(stelle);
         QApplication::processEvents();
     }
 
-    Wertetabelle& Grid() { return *Ansicht().StringGridWertetabelle; }
+    Wertetabelle& Grid() { return Im<Wertetabelle>("StringGridWertetabelle"); }
 
     void ZeileWaehlen(int zeile) {
         const QRect zelle = Grid().visualRect(Grid().model()->index(zeile, 1));
@@ -192,15 +196,15 @@ TEST_F(VideoansichtWertetabelle, TexteUndFarbenDerPunkte) {
 }
 
 TEST_F(VideoansichtWertetabelle, ZeileDreiWaehlenSpringtZumPunkt) {
-    fenster->Auswahl().MesspunktHervorgehoben = true;
+    AuswahlAendern([](TMesspunktauswahl& a) { a.MesspunktHervorgehoben = true; });
     ZeileWaehlen(2);
     EXPECT_EQ(Einstellungen().Videozeit, 80);
     EXPECT_EQ(Regler().value(), 80);
     EXPECT_EQ(fenster->Video().AngezeigteBildnummer(), 2);
     EXPECT_EQ(Einstellungen().MesspunktMarkiert, 1);
     EXPECT_EQ(Einstellungen().MarkierterMesspunkt, 2);
-    EXPECT_EQ(fenster->Auswahl().AusgewaehlterMesspunkt, 2);
-    EXPECT_FALSE(fenster->Auswahl().MesspunktHervorgehoben);
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
+    EXPECT_FALSE(Auswahl().MesspunktHervorgehoben);
     QTest::qWait(30);
     EXPECT_EQ(Einstellungen().Videozeit, 80) << "der Regler hält die Zeit";
 }
@@ -216,7 +220,7 @@ TEST_F(VideoansichtWertetabelle, EntfLoeschtDieGewaehlteZeileUndLaesstEineLuecke
 TEST_F(VideoansichtWertetabelle, MarkierungErlischtMitIhremLetztenPunkt) {
     ZeileWaehlen(3);
     ASSERT_EQ(Einstellungen().MesspunktMarkiert, 1);
-    QTest::mouseClick(Ansicht().SpeedButtonMesspunktLoeschen, Qt::LeftButton);
+    QTest::mouseClick(&Im<QToolButton>("SpeedButtonMesspunktLoeschen"), Qt::LeftButton);
     EXPECT_EQ(Punkte().size(), 3u);
     EXPECT_EQ(Einstellungen().MesspunktMarkiert, 0);
 }

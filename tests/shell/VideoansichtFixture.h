@@ -17,12 +17,18 @@ namespace kinovark::test {
 // Zeitregler und das Schrittweitenfeld.
 class VideoansichtTest : public FensterTest {
 protected:
-    AnsichtVideodaten& Ansicht() { return *fenster->PanelMainVideodaten; }
-    VideoBild& Bild() { return *Ansicht().PanelVideoBackground->ImageVideoScreen; }
-    QSlider& Regler() { return *Ansicht().PanelZeitleiste->TrackBarVideoTime; }
-    QLineEdit& Schrittfeld() { return *Ansicht().PanelZeitleiste->EditSchrittweite; }
-    TProjektEinstellungen& Einstellungen() { return fenster->Projekt().Einstellungen; }
+    AnsichtVideodaten& Ansicht() { return Videoansicht(); }
+    VideoBild& Bild() { return Im<VideoBild>("ImageVideoScreen"); }
+    QSlider& Regler() { return Im<QSlider>("TrackBarVideoTime"); }
+    QLineEdit& Schrittfeld() { return Im<QLineEdit>("EditSchrittweite"); }
+    const TProjektEinstellungen& Einstellungen() { return fenster->Projekt().Einstellungen; }
     const std::vector<TMesspunkt>& Punkte() { return fenster->Projekt().Messpunkte; }
+
+    // Ändert Einstellungen des Projekts als ein Schritt, wie ein Dialog es täte.
+    template <class Aenderung> void EinstellungenAendern(Aenderung aenderung) {
+        fenster->Steuerung().Aendern(QStringLiteral("Einstellungen"), Merkmal::Keins,
+                                     [&](Einstellungsstand& s) { aenderung(s.Einstellungen); });
+    }
 
     // "Video laden ..." mit dem Testvideo als Dateiwahl; die geführte Kalibrierung beginnt.
     const testvideo::Testvideo& VideoLaden(testvideo::Art art) {
@@ -36,7 +42,7 @@ protected:
     // Laden und die Kalibrierung überspringen: Klicks nehmen sofort Punkte auf.
     const testvideo::Testvideo& VideoOeffnen(testvideo::Art art) {
         const testvideo::Testvideo& video = VideoLaden(art);
-        ProjektGeladen(fenster->Projekt());
+        ProjektGeladen(fenster->Steuerung());
         return video;
     }
 

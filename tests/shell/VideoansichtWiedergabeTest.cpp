@@ -15,8 +15,8 @@ protected:
         video = &VideoOeffnen(Art::Mpeg1Mpg);
     }
 
-    VideoHintergrund& Flaeche() { return *Ansicht().PanelVideoBackground; }
-    QString AktuelleZeit() { return Ansicht().PanelZeitleiste->LabelCurrentVideoTime->text(); }
+    QToolButton& Knopf(const char* name) { return Im<QToolButton>(name); }
+    QString AktuelleZeit() { return Im<QLabel>("LabelCurrentVideoTime").text(); }
 
     // Die Nummer des Bildes, das das zusammengesetzte Videobild zeigt, aus seinem Muster.
     int GezeigteBildnummer() { return testvideo::LiesBildnummer(Bild().Bild()); }
@@ -39,28 +39,28 @@ protected:
 };
 
 TEST_F(VideoansichtWiedergabe, SchrittknoepfeBleibenAnDenEnden) {
-    QTest::mouseClick(Flaeche().SpeedButtonRew, Qt::LeftButton);
+    QTest::mouseClick(&Knopf("SpeedButtonRew"), Qt::LeftButton);
     EXPECT_EQ(Einstellungen().Videozeit, 0);
     EXPECT_EQ(Regler().value(), 0);
 
-    QTest::mouseClick(Flaeche().SpeedButtonEnd, Qt::LeftButton);
+    QTest::mouseClick(&Knopf("SpeedButtonEnd"), Qt::LeftButton);
     const int32_t ende = fenster->Projekt().Video.VideoDauer;
     EXPECT_EQ(Einstellungen().Videozeit, ende);
-    QTest::mouseClick(Flaeche().SpeedButtonFwd, Qt::LeftButton);
+    QTest::mouseClick(&Knopf("SpeedButtonFwd"), Qt::LeftButton);
     EXPECT_EQ(Einstellungen().Videozeit, ende);
     EXPECT_EQ(Regler().value(), ende);
 
-    QTest::mouseClick(Flaeche().SpeedButtonPos1, Qt::LeftButton);
+    QTest::mouseClick(&Knopf("SpeedButtonPos1"), Qt::LeftButton);
     EXPECT_EQ(Einstellungen().Videozeit, 0);
     EXPECT_EQ(Regler().value(), 0);
 }
 
 TEST_F(VideoansichtWiedergabe, VorwaertsKurzVorDemEndeLandetAufDerDauer) {
-    fenster->Projekt().Video.VideoDauer = 1000;
+    fenster->Steuerung().VideoSetzen(fenster->Projekt().Video.VideoDatei, 1000);
     Ansicht().ZeitreglerEinrichten(1000, 40);
     Regler().setValue(980);
     ASSERT_TRUE(Warte([&] { return Einstellungen().Videozeit == 980; }));
-    QTest::mouseClick(Flaeche().SpeedButtonFwd, Qt::LeftButton);
+    QTest::mouseClick(&Knopf("SpeedButtonFwd"), Qt::LeftButton);
     EXPECT_EQ(Einstellungen().Videozeit, 1000);
     EXPECT_EQ(Regler().value(), 1000);
 }
@@ -118,18 +118,18 @@ TEST_F(VideoansichtWiedergabe, ReglerSuchtDasBildUndSchreibtDieZeit) {
 }
 
 TEST_F(VideoansichtWiedergabe, PauseHaeltDieErreichteStelleFest) {
-    QTest::mouseClick(Flaeche().SpeedButtonPlay, Qt::LeftButton);
-    EXPECT_TRUE(Flaeche().SpeedButtonPlay->isHidden());
-    EXPECT_TRUE(Flaeche().SpeedButtonPlaying->isVisible());
+    QTest::mouseClick(&Knopf("SpeedButtonPlay"), Qt::LeftButton);
+    EXPECT_TRUE(Knopf("SpeedButtonPlay").isHidden());
+    EXPECT_TRUE(Knopf("SpeedButtonPlaying").isVisible());
     QTest::qWait(300);
-    QTest::mouseClick(Flaeche().SpeedButtonPlaying, Qt::LeftButton);
+    QTest::mouseClick(&Knopf("SpeedButtonPlaying"), Qt::LeftButton);
 
     const int32_t erreicht = fenster->Video().VideoPositionLesen();
     EXPECT_GT(erreicht, 0);
     EXPECT_EQ(Einstellungen().Videozeit, erreicht);
     EXPECT_EQ(Regler().value(), erreicht);
-    EXPECT_TRUE(Flaeche().SpeedButtonPlay->isVisible());
-    EXPECT_TRUE(Flaeche().SpeedButtonPlaying->isHidden());
+    EXPECT_TRUE(Knopf("SpeedButtonPlay").isVisible());
+    EXPECT_TRUE(Knopf("SpeedButtonPlaying").isHidden());
     QTest::qWait(50);
     EXPECT_EQ(Einstellungen().Videozeit, erreicht) << "der Takt hält die Stelle";
     EXPECT_EQ(GezeigteBildnummer(), BildZurZeit(erreicht));
@@ -138,11 +138,10 @@ TEST_F(VideoansichtWiedergabe, PauseHaeltDieErreichteStelleFest) {
 TEST_F(VideoansichtWiedergabe, ZeitbeschriftungenNachDemZeitnullpunkt) {
     Regler().setValue(1240);
     ASSERT_TRUE(Warte([&] { return Einstellungen().Videozeit == 1240; }));
-    QTest::mouseClick(Ansicht().PanelZeitleiste->SpeedButtonT0Definieren, Qt::LeftButton);
-    const Zeitleiste& leiste = *Ansicht().PanelZeitleiste;
-    EXPECT_EQ(leiste.LabelMinVideoTime->text(), QStringLiteral("-1,240 s "));
-    EXPECT_EQ(leiste.LabelCurrentVideoTime->text(), QStringLiteral("0,000 s"));
-    EXPECT_EQ(leiste.LabelMaxVideoTime->text(),
+    QTest::mouseClick(&Knopf("SpeedButtonT0Definieren"), Qt::LeftButton);
+    EXPECT_EQ(Im<QLabel>("LabelMinVideoTime").text(), QStringLiteral("-1,240 s "));
+    EXPECT_EQ(Im<QLabel>("LabelCurrentVideoTime").text(), QStringLiteral("0,000 s"));
+    EXPECT_EQ(Im<QLabel>("LabelMaxVideoTime").text(),
               QStringLiteral(" 1,160 s")); // 2400 ms Dauer
 }
 

@@ -1,10 +1,16 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-// Alle Tests laufen ohne Bildschirm und unter deutschen Einstellungen, wie im Unterricht.
+// Alle Tests laufen ohne Bildschirm und unter deutschen Einstellungen, wie im Unterricht. Jedes
+// Testprogramm bekommt eigene Datenordner, damit parallel laufende Tests einander keine
+// Wiederherstellungskopie hinterlassen.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir datenordner;
+    if (qEnvironmentVariableIsEmpty("KINOVARK_KINDPROZESS"))
+        qputenv("XDG_DATA_HOME", datenordner.path().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
