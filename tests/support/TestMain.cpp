@@ -1,12 +1,21 @@
-#include <QApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
+
+// Die Tests des Kerns kommen mit einer QGuiApplication aus (Schriften, Bilder); nur die Tests
+// der Fenster brauchen eine QApplication.
+#ifdef KINOVARK_TEST_MIT_FENSTERN
+#include <QApplication>
+using Anwendung = QApplication;
+#else
+#include <QGuiApplication>
+using Anwendung = QGuiApplication;
+#endif
 
 // Alle Tests laufen ohne Bildschirm und unter deutschen Einstellungen, wie im Unterricht.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
