@@ -1,12 +1,12 @@
 #include "capture/Kalibrierung.h"
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
-#include "cli/Videoschreiber.h"
 #include "cli/Wurfszene.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
+#include "video/Videoschreiber.h"
 
 #include <QDir>
 
@@ -17,7 +17,8 @@ const QString Videoname = QStringLiteral("Wurf.avi");
 const QString Projektname = QStringLiteral("Wurf.Kinovark");
 
 void VideoSchreiben(const QString& pfad) {
-    Videoschreiber schreiber(pfad, wurfszene::Groesse, wurfszene::BilderProSekunde);
+    Videoschreiber schreiber(
+        pfad, {.groesse = wurfszene::Groesse, .bilderProSekunde = wurfszene::BilderProSekunde});
     for (int nummer = 0; nummer < wurfszene::Bilder; ++nummer)
         schreiber.BildAnhaengen(wurfszene::Zeichne(wurfszene::Bildzeit(nummer)));
     schreiber.Abschliessen();

@@ -1,7 +1,7 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -29,11 +29,27 @@ int Aufrufhilfe() {
     return 2;
 }
 
+QtMessageHandler qtAusgabe = nullptr;
+
+// Qt warnt beim Einrichten der Plattform, wenn XDG_RUNTIME_DIR fehlt (unter cron, in einem
+// Container). kinovark-cli legt dort nichts ab; die Warnung stünde nur zwischen den Meldungen,
+// die ein Skript auf stderr liest.
+void OhneLaufzeitordnerWarnung(QtMsgType art, const QMessageLogContext& ort, const QString& text) {
+    if (!text.contains(QLatin1String("XDG_RUNTIME_DIR"))) {
+        qtAusgabe(art, ort, text);
+    }
+}
+
 } // namespace
 
-// kinovark-cli: Stapelarbeit an Projekten und Videos ohne Fenster.
+// kinovark-cli: Stapelarbeit an Projekten und Videos ohne Fenster. Die Zeichenroutinen des Kerns
+// schreiben Text, und Schriften gibt es nur unter einer QGuiApplication. Sie läuft auf der
+// Plattform "offscreen", die keine Anzeige braucht: so arbeitet jeder Unterbefehl auch ohne
+// DISPLAY, in einem Skript oder auf einem Server, gleich was QT_QPA_PLATFORM sagt.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtAusgabe = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
+    QGuiApplication app(argc, argv);
     QStringList argumente = QCoreApplication::arguments().mid(1);
     if (argumente.isEmpty()) {
         return Aufrufhilfe();

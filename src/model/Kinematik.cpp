@@ -29,9 +29,8 @@ float ProSekunde(float aenderung, float Deltat) {
 }
 
 void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e) {
-    // Bildzeilen zählen nach unten, y nach oben.
-    punkt.x = static_cast<float>((Lang(punkt.PixelX) - e.UrsprungX) * e.Skalierung);
-    punkt.y = static_cast<float>((Lang(e.UrsprungY) - punkt.PixelY) * e.Skalierung);
+    punkt.x = static_cast<float>(OrtX(punkt, e));
+    punkt.y = static_cast<float>(OrtY(punkt, e));
 }
 
 void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher) {
@@ -63,6 +62,14 @@ void OhneVorgaenger(TMesspunkt& punkt) {
 }
 
 } // namespace
+
+long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
+    return (Lang(punkt.PixelX) - e.UrsprungX) * e.Skalierung;
+}
+
+long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
+    return (Lang(e.UrsprungY) - punkt.PixelY) * e.Skalierung;
+}
 
 void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
     auto& punkte = projekt.Messpunkte;

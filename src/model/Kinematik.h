@@ -4,6 +4,12 @@
 
 namespace kinovark {
 
+// Ort des Punktes in der Längeneinheit aus seinen Pixeln, dem Ursprung und dem Maßstab, in
+// long double. Bildzeilen zählen nach unten, y nach oben. Die Tabellen rechnen mit demselben
+// Ausdruck, damit ihre Werte Bit für Bit zu den gespeicherten x und y passen.
+long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& einstellungen);
+long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& einstellungen);
+
 // Berechnet Ort, Verschiebung, Strecke, Geschwindigkeiten und Beschleunigungen des Punktes
 // `index` aus seinen Rohdaten und dem bereits berechneten Vorgänger. Gerechnet wird in
 // long double aus den gespeicherten float-Werten; gespeichert wird als float.

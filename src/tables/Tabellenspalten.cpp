@@ -1,6 +1,7 @@
 #include "tables/Tabellenspalten.h"
 
 #include "common/Zahlentext.h"
+#include "model/Kinematik.h"
 
 namespace kinovark {
 
@@ -50,9 +51,9 @@ long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
     case Spalte::t:
         return (Lang(punkt.t) - e.t0) / 1000.0L;
     case Spalte::x:
-        return (Lang(punkt.PixelX) - e.UrsprungX) * e.Skalierung;
+        return OrtX(punkt, e);
     case Spalte::y:
-        return (Lang(e.UrsprungY) - punkt.PixelY) * e.Skalierung;
+        return OrtY(punkt, e);
     case Spalte::v:
         return punkt.v;
     case Spalte::vx:

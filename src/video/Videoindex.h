@@ -1,14 +1,11 @@
 #pragma once
 
 #include "video/FfmpegBesitz.h"
+#include "video/Indizierfortschritt.h"
 
 #include <QString>
-#include <functional>
 
 namespace kinovark {
-
-// Meldet den Fortschritt des Indizierens in Prozent; gibt sie true zurück, bricht es ab.
-using Indizierfortschritt = std::function<bool(int prozent)>;
 
 // Der FFMS2-Index des Videos: aus dem Zwischenspeicher des Benutzers, wenn dort einer zu
 // Pfad, Größe und Änderungszeit der Datei liegt, sonst neu erstellt und dort abgelegt.

@@ -7,16 +7,38 @@
 #include "common/Zahlentext.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <unistd.h>
 
 namespace kinovark {
 namespace {
+
+using Uhr = std::chrono::steady_clock;
 
 bool Beschreibbar(const QImage& puffer) {
     return puffer.isNull() || puffer.isDetached();
 }
 
 } // namespace
+
+struct Videoquelle::Zustand {
+    explicit Zustand(std::size_t budget) : speicherbudget(budget) {}
+
+    std::size_t speicherbudget;
+    Indizierfortschritt fortschritt;
+    bool aktiv = false;
+    std::unique_ptr<Bildfolge> bilder;
+    std::unique_ptr<Bildwandler> wandler;
+    int32_t position = 0;
+    bool spielt = false;
+    Uhr::time_point spielbeginn;
+    // Zwei Bildpuffer im Wechsel: der Aufrufer behält eine flache Kopie des einen, in den
+    // anderen wird das nächste Bild gewandelt, ohne neuen Speicher anzufordern.
+    std::array<QImage, 2> puffer;
+    int gezeigterPuffer = 0;
+    int gewandeltesBild = -1;
+};
 
 int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde) {
     return Runden(ms * (static_cast<long double>(BilderProSekunde) / 1000.0L));
@@ -30,25 +52,30 @@ std::size_t Videoquelle::StandardSpeicherbudget() {
     return std::clamp(arbeitsspeicher / 16, 256 * MB, 768 * MB);
 }
 
-Videoquelle::Videoquelle(std::size_t speicherbudget) : speicherbudget_(speicherbudget) {}
+Videoquelle::Videoquelle(std::size_t speicherbudget)
+    : z_(std::make_unique<Zustand>(speicherbudget)) {}
 
 Videoquelle::~Videoquelle() = default;
 
 void Videoquelle::IndizierfortschrittSetzen(Indizierfortschritt fortschritt) {
-    fortschritt_ = std::move(fortschritt);
+    z_->fortschritt = std::move(fortschritt);
 }
 
 void Videoquelle::VideoAktivieren() {
-    aktiv_ = true;
+    z_->aktiv = true;
 }
 
 void Videoquelle::VideoDeaktivieren() {
     Schliessen();
-    aktiv_ = false;
+    z_->aktiv = false;
+}
+
+bool Videoquelle::VideoSpielt() const {
+    return z_->spielt;
 }
 
 bool Videoquelle::VideoAktiv() const {
-    return aktiv_;
+    return z_->aktiv;
 }
 
 void Videoquelle::VideoStoppen() {
@@ -60,73 +87,73 @@ void Videoquelle::VideoLeeren() {
 }
 
 void Videoquelle::Schliessen() {
-    bilder_.reset();
-    wandler_.reset();
-    puffer_ = {};
-    gewandeltesBild_ = -1;
-    position_ = 0;
-    spielt_ = false;
+    z_->bilder.reset();
+    z_->wandler.reset();
+    z_->puffer = {};
+    z_->gewandeltesBild = -1;
+    z_->position = 0;
+    z_->spielt = false;
 }
 
 void Videoquelle::VideoOeffnen(const QString& pfad) {
     Schliessen();
-    aktiv_ = true;
-    bilder_ = std::make_unique<Bildfolge>(pfad, fortschritt_, speicherbudget_);
-    wandler_ = std::make_unique<Bildwandler>();
+    z_->aktiv = true;
+    z_->bilder = std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget);
+    z_->wandler = std::make_unique<Bildwandler>();
 }
 
 int32_t Videoquelle::VideoDauerLesen() const {
-    return bilder_ ? bilder_->Dauer() : 0;
+    return z_->bilder ? z_->bilder->Dauer() : 0;
 }
 
 void Videoquelle::VideoPositionSetzen(int32_t ms) {
-    if (!aktiv_) {
+    if (!z_->aktiv) {
         return;
     }
-    position_ = ms;
-    spielbeginn_ = Uhr::now();
+    z_->position = ms;
+    z_->spielbeginn = Uhr::now();
 }
 
 int32_t Videoquelle::VideoPositionLesen() const {
-    if (!aktiv_) {
+    if (!z_->aktiv) {
         return 0;
     }
-    if (!spielt_) {
-        return position_;
+    if (!z_->spielt) {
+        return z_->position;
     }
     const auto gespielt =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - spielbeginn_).count();
-    return int32_t(std::clamp<int64_t>(position_ + gespielt, position_,
-                                       std::max(position_, VideoDauerLesen())));
+        std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - z_->spielbeginn).count();
+    return int32_t(std::clamp<int64_t>(z_->position + gespielt, z_->position,
+                                       std::max(z_->position, VideoDauerLesen())));
 }
 
 void Videoquelle::VideoAbspielen() {
-    if (!aktiv_ || !bilder_ || spielt_) {
+    if (!z_->aktiv || !z_->bilder || z_->spielt) {
         return;
     }
-    spielbeginn_ = Uhr::now();
-    spielt_ = true;
+    z_->spielbeginn = Uhr::now();
+    z_->spielt = true;
 }
 
 void Videoquelle::VideoPausieren() {
-    if (!spielt_) {
+    if (!z_->spielt) {
         return;
     }
-    position_ = VideoPositionLesen();
-    spielt_ = false;
+    z_->position = VideoPositionLesen();
+    z_->spielt = false;
 }
 
 QSize Videoquelle::VideoGroesseLesen() const {
-    return aktiv_ && bilder_ ? bilder_->Groesse() : QSize(0, 0);
+    return z_->aktiv && z_->bilder ? z_->bilder->Groesse() : QSize(0, 0);
 }
 
 int Videoquelle::AngezeigteBildnummer() const {
-    return aktiv_ && bilder_ ? bilder_->BildBei(VideoPositionLesen()) : -1;
+    return z_->aktiv && z_->bilder ? z_->bilder->BildBei(VideoPositionLesen()) : -1;
 }
 
 int32_t Videoquelle::AngezeigteBildzeit() const {
     const int nummer = AngezeigteBildnummer();
-    return nummer < 0 ? -1 : bilder_->Bildzeit(nummer);
+    return nummer < 0 ? -1 : z_->bilder->Bildzeit(nummer);
 }
 
 bool Videoquelle::VideoBildHolen(QImage& bild) {
@@ -134,18 +161,18 @@ bool Videoquelle::VideoBildHolen(QImage& bild) {
     if (nummer < 0) {
         return false;
     }
-    if (nummer != gewandeltesBild_) {
-        const int frei =
-            Beschreibbar(puffer_[1 - gezeigterPuffer_]) ? 1 - gezeigterPuffer_ : gezeigterPuffer_;
+    if (nummer != z_->gewandeltesBild) {
+        const int frei = Beschreibbar(z_->puffer[1 - z_->gezeigterPuffer]) ? 1 - z_->gezeigterPuffer
+                                                                           : z_->gezeigterPuffer;
         try {
-            wandler_->Wandle(bilder_->Bild(nummer), bilder_->Drehung(), puffer_[frei]);
+            z_->wandler->Wandle(z_->bilder->Bild(nummer), z_->bilder->Drehung(), z_->puffer[frei]);
         } catch (const std::exception&) {
             return false;
         }
-        gezeigterPuffer_ = frei;
-        gewandeltesBild_ = nummer;
+        z_->gezeigterPuffer = frei;
+        z_->gewandeltesBild = nummer;
     }
-    bild = puffer_[gezeigterPuffer_];
+    bild = z_->puffer[z_->gezeigterPuffer];
     return true;
 }
 

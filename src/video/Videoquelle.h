@@ -1,20 +1,15 @@
 #pragma once
 
-#include "video/Videoindex.h"
+#include "video/Indizierfortschritt.h"
 
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <array>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace kinovark {
-
-class Bildfolge;
-class Bildwandler;
 
 // Bildnummer zur Zeit `ms`: Round(ms × BilderProSekunde / 1000), Hälften zur geraden Zahl.
 int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
@@ -25,6 +20,7 @@ int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
 // Aufgerufen wird sie nur vom Thread der Oberfläche. Decodiert wird, wenn ein Bild geholt wird,
 // so dass ein gezogener Schieberegler nur die Bilder decodiert, die wirklich gezeigt werden;
 // dazu decodiert ein eigener Thread jeweils das folgende Bild voraus (siehe Bildfolge).
+// Ihr Zustand liegt in der .cpp-Datei, damit wer sie einbindet, weder FFMS2 noch FFmpeg sieht.
 class Videoquelle {
 public:
     // Wie viel Speicher die decodierten Bilder belegen dürfen: ein Sechzehntel des
@@ -57,30 +53,18 @@ public:
     QSize VideoGroesseLesen() const;
     bool VideoBildHolen(QImage& bild);
 
-    bool VideoSpielt() const { return spielt_; }
+    bool VideoSpielt() const;
     // Zeit (ganze ms ab dem ersten Bild) und Nummer des Bildes, das an der aktuellen Position
     // zu sehen ist; -1 ohne geöffnetes Video. Ein Punkt wird bei dieser Bildzeit erfasst.
     int32_t AngezeigteBildzeit() const;
     int AngezeigteBildnummer() const;
 
 private:
-    using Uhr = std::chrono::steady_clock;
+    struct Zustand;
 
     void Schliessen();
 
-    std::size_t speicherbudget_;
-    Indizierfortschritt fortschritt_;
-    bool aktiv_ = false;
-    std::unique_ptr<Bildfolge> bilder_;
-    std::unique_ptr<Bildwandler> wandler_;
-    int32_t position_ = 0;
-    bool spielt_ = false;
-    Uhr::time_point spielbeginn_;
-    // Zwei Bildpuffer im Wechsel: der Aufrufer behält eine flache Kopie des einen, in den
-    // anderen wird das nächste Bild gewandelt, ohne neuen Speicher anzufordern.
-    std::array<QImage, 2> puffer_;
-    int gezeigterPuffer_ = 0;
-    int gewandeltesBild_ = -1;
+    std::unique_ptr<Zustand> z_;
 };
 
 } // namespace kinovark

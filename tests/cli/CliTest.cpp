@@ -1,5 +1,6 @@
 #include "model/Projektdatei.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf Cli(const QStringList& argumente) {
+Lauf Cli(const QStringList& argumente,
+         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment()) {
     QProcess prozess;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert("LC_ALL", "de_DE.UTF-8");
     umgebung.insert("LANG", "de_DE.UTF-8");
     prozess.setProcessEnvironment(umgebung);
@@ -59,6 +60,26 @@ TEST(KinovarkCli, UnlesbareDateiGibtDeutschenFehler) {
     EXPECT_TRUE(lauf.ausgabe.isEmpty());
     EXPECT_EQ(lauf.fehler, QString::fromUtf8("Datei /gibt/es/nicht.Kinovark kann nicht geöffnet "
                                              "werden\n"));
+}
+
+// Wie unter cron oder auf einem Server: keine Anzeige, keine Qt-Plattform, kein
+// Laufzeitordner. Jeder Unterbefehl arbeitet trotzdem und schreibt nichts nach stderr.
+TEST(KinovarkCli, JederBefehlLaeuftOhneAnzeige) {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"}) {
+        umgebung.remove(name);
+    }
+    QTemporaryDir ordner;
+    const QString bild = ordner.filePath("bild.png");
+    for (const QStringList& argumente :
+         {QStringList{"demo", ordner.path()},
+          QStringList{"tabelle", ordner.filePath("Wurf.Kinovark")},
+          QStringList{"standbild", ordner.filePath("Wurf.avi"), "400", bild}}) {
+        const Lauf lauf = Cli(argumente, umgebung);
+        EXPECT_EQ(lauf.status, 0) << argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.fehler, "") << argumente.join(' ').toStdString();
+    }
+    EXPECT_FALSE(QImage(bild).isNull());
 }
 
 TEST(KinovarkCli, FalscherAufrufZeigtDieBefehle) {

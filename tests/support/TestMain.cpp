@@ -1,7 +1,16 @@
-#include <QApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// Die Tests des Kerns kommen mit einer QGuiApplication aus (Schriften, Bilder); nur die Tests
+// der Fenster brauchen eine QApplication.
+#ifdef KINOVARK_TEST_MIT_FENSTERN
+#include <QApplication>
+using Anwendung = QApplication;
+#else
+#include <QGuiApplication>
+using Anwendung = QGuiApplication;
+#endif
 
 // Alle Tests laufen ohne Bildschirm und unter deutschen Einstellungen, wie im Unterricht. Jedes
 // Testprogramm bekommt eigene Datenordner, damit parallel laufende Tests einander keine
@@ -12,7 +21,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("KINOVARK_KINDPROZESS"))
         qputenv("XDG_DATA_HOME", datenordner.path().toLocal8Bit());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

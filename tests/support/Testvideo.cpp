@@ -1,18 +1,14 @@
 #include "Testvideo.h"
 
-#include "video/FfmpegBesitz.h"
+#include "video/Videoschreiber.h"
 
 #include <QDir>
-#include <QTransform>
 #include <array>
 #include <cmath>
-#include <map>
 #include <stdexcept>
-#include <string>
 
 extern "C" {
-#include <libavutil/display.h>
-#include <libavutil/opt.h>
+#include <libavutil/log.h>
 }
 
 namespace kinovark::testvideo {
@@ -56,24 +52,15 @@ const Rezept& RezeptFuer(Art art) {
     throw std::logic_error("unbekannte Testvideoart");
 }
 
-void Pruefe(int ergebnis, const char* schritt) {
-    if (ergebnis < 0) {
-        char text[AV_ERROR_MAX_STRING_SIZE] = {};
-        av_strerror(ergebnis, text, sizeof text);
-        throw std::runtime_error(std::string(schritt) + ": " + text);
-    }
-}
-
-// Zeitstempel und Dauer jedes Bildes in der Zeitbasis des Encoders.
+// Zeitstempel und Dauer jedes Bildes in Schritten: Bildern bei fester Bildrate, sonst ms.
 struct Zeitplan {
-    AVRational zeitbasis;
+    int schritteProSekunde;
     std::vector<int64_t> pts;
     std::vector<int64_t> dauer;
 };
 
 Zeitplan PlaneZeiten(const Rezept& r) {
-    Zeitplan plan{
-        r.bilderProSekunde ? AVRational{1, r.bilderProSekunde} : AVRational{1, 1000}, {}, {}};
+    Zeitplan plan{r.bilderProSekunde ? r.bilderProSekunde : 1000, {}, {}};
     int64_t pts = 0;
     for (int i = 0; i < r.bilder; ++i) {
         const int64_t dauer =
@@ -85,149 +72,26 @@ Zeitplan PlaneZeiten(const Rezept& r) {
     return plan;
 }
 
-int32_t InMillisekunden(int64_t wert, AVRational zeitbasis) {
-    return int32_t(std::nearbyint(wert * 1000.0L * zeitbasis.num / zeitbasis.den));
+int32_t InMillisekunden(int64_t schritte, int schritteProSekunde) {
+    return int32_t(std::nearbyint(schritte * 1000.0L / schritteProSekunde));
 }
-
-class Ausgabedatei {
-public:
-    explicit Ausgabedatei(const QString& pfad) {
-        Pruefe(avformat_alloc_output_context2(&ctx_, nullptr, nullptr, pfad.toUtf8().constData()),
-               "Ausgabeformat");
-    }
-    ~Ausgabedatei() {
-        if (ctx_->pb) {
-            avio_closep(&ctx_->pb);
-        }
-        avformat_free_context(ctx_);
-    }
-    Ausgabedatei(const Ausgabedatei&) = delete;
-    Ausgabedatei& operator=(const Ausgabedatei&) = delete;
-    AVFormatContext* operator->() const { return ctx_; }
-    AVFormatContext* get() const { return ctx_; }
-
-private:
-    AVFormatContext* ctx_ = nullptr;
-};
-
-class Schreiber {
-public:
-    Schreiber(const Rezept& r, const QString& pfad)
-        : rezept_(r), plan_(PlaneZeiten(r)), datei_(pfad) {
-        OeffneEncoder();
-        OeffneStrom();
-        Pruefe(avio_open(&datei_->pb, pfad.toUtf8().constData(), AVIO_FLAG_WRITE), "avio_open");
-        Pruefe(avformat_write_header(datei_.get(), nullptr), "Kopf");
-    }
-
-    void SchreibeAlle(QSize aufrecht) {
-        AvBild bild(av_frame_alloc());
-        bild->format = AV_PIX_FMT_YUV420P;
-        bild->width = rezept_.codiert.width();
-        bild->height = rezept_.codiert.height();
-        Pruefe(av_frame_get_buffer(bild.get(), 0), "Bildpuffer");
-        SwsKontext wandler(sws_getContext(bild->width, bild->height, AV_PIX_FMT_RGB32, bild->width,
-                                          bild->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
-                                          nullptr, nullptr));
-        for (int i = 0; i < rezept_.bilder; ++i) {
-            const QImage rgb =
-                Codiert(Zeichne(i, rezept_.bilder, aufrecht, rezept_.art == Art::FullHd));
-            Pruefe(av_frame_make_writable(bild.get()), "beschreibbar");
-            const uint8_t* quelle[] = {rgb.constBits()};
-            const int zeile[] = {int(rgb.bytesPerLine())};
-            sws_scale(wandler.get(), quelle, zeile, 0, bild->height, bild->data, bild->linesize);
-            bild->pts = plan_.pts[i];
-            bild->quality = encoder_->global_quality;
-            Sende(bild.get());
-        }
-        Sende(nullptr);
-        Pruefe(av_write_trailer(datei_.get()), "Abschluss");
-    }
-
-private:
-    // Das aufrechte Bild gegen den Uhrzeigersinn gedreht: gezeigt wird es im Uhrzeigersinn.
-    QImage Codiert(const QImage& aufrecht) const {
-        if (rezept_.drehung == 0) {
-            return aufrecht;
-        }
-        return aufrecht.transformed(QTransform().rotate(-rezept_.drehung));
-    }
-
-    void OeffneEncoder() {
-        const AVCodec* codec = avcodec_find_encoder_by_name(rezept_.encoder);
-        if (!codec) {
-            codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
-        }
-        encoder_.reset(avcodec_alloc_context3(codec));
-        encoder_->width = rezept_.codiert.width();
-        encoder_->height = rezept_.codiert.height();
-        encoder_->pix_fmt = AV_PIX_FMT_YUV420P;
-        encoder_->time_base = plan_.zeitbasis;
-        encoder_->framerate = {rezept_.bilderProSekunde ? rezept_.bilderProSekunde : 25, 1};
-        encoder_->gop_size = rezept_.schluesselabstand;
-        encoder_->max_b_frames = rezept_.bBilder;
-        if (datei_->oformat->flags & AVFMT_GLOBALHEADER) {
-            encoder_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        }
-        AVDictionary* optionen = nullptr;
-        if (std::string(codec->name) == "libx264") {
-            const std::string parameter =
-                "keyint=" + std::to_string(rezept_.schluesselabstand) +
-                ":min-keyint=" + std::to_string(rezept_.schluesselabstand) +
-                ":scenecut=0:bframes=" + std::to_string(rezept_.bBilder);
-            av_dict_set(&optionen, "preset", "veryfast", 0);
-            av_dict_set(&optionen, "crf", "20", 0);
-            av_dict_set(&optionen, "x264-params", parameter.c_str(), 0);
-        } else {
-            // Feste, feine Quantisierung hält die Blöcke des Musters scharf.
-            encoder_->flags |= AV_CODEC_FLAG_QSCALE;
-            encoder_->global_quality = FF_QP2LAMBDA * 3;
-        }
-        const int ergebnis = avcodec_open2(encoder_.get(), codec, &optionen);
-        av_dict_free(&optionen);
-        Pruefe(ergebnis, "Encoder");
-    }
-
-    void OeffneStrom() {
-        strom_ = avformat_new_stream(datei_.get(), nullptr);
-        Pruefe(avcodec_parameters_from_context(strom_->codecpar, encoder_.get()), "Parameter");
-        strom_->time_base = encoder_->time_base;
-        if (rezept_.drehung != 0) {
-            auto* matrix = reinterpret_cast<int32_t*>(
-                av_stream_new_side_data(strom_, AV_PKT_DATA_DISPLAYMATRIX, 9 * sizeof(int32_t)));
-            av_display_rotation_set(matrix, -rezept_.drehung);
-        }
-    }
-
-    void Sende(const AVFrame* bild) {
-        Pruefe(avcodec_send_frame(encoder_.get(), bild), "Codieren");
-        AvPaket paket(av_packet_alloc());
-        while (avcodec_receive_packet(encoder_.get(), paket.get()) >= 0) {
-            paket->duration = DauerBei(paket->pts);
-            av_packet_rescale_ts(paket.get(), encoder_->time_base, strom_->time_base);
-            paket->stream_index = strom_->index;
-            Pruefe(av_interleaved_write_frame(datei_.get(), paket.get()), "Schreiben");
-        }
-    }
-
-    int64_t DauerBei(int64_t pts) const {
-        for (size_t i = 0; i < plan_.pts.size(); ++i) {
-            if (plan_.pts[i] == pts) {
-                return plan_.dauer[i];
-            }
-        }
-        return 0;
-    }
-
-    const Rezept& rezept_;
-    Zeitplan plan_;
-    Ausgabedatei datei_;
-    CodecKontext encoder_;
-    AVStream* strom_ = nullptr;
-};
 
 QSize Aufrecht(const Rezept& r) {
     return r.drehung % 180 ? r.codiert.transposed() : r.codiert;
+}
+
+void SchreibeAlle(const Rezept& r, const Zeitplan& plan, const QString& pfad) {
+    Videoschreiber schreiber(pfad, {.groesse = Aufrecht(r),
+                                    .bilderProSekunde = r.bilderProSekunde,
+                                    .encoder = QString::fromLatin1(r.encoder),
+                                    .schluesselabstand = r.schluesselabstand,
+                                    .bBilder = r.bBilder,
+                                    .drehung = r.drehung});
+    for (int i = 0; i < r.bilder; ++i) {
+        schreiber.BildAnhaengen(Zeichne(i, r.bilder, Aufrecht(r), r.art == Art::FullHd),
+                                plan.dauer[i]);
+    }
+    schreiber.Abschliessen();
 }
 
 } // namespace
@@ -245,12 +109,12 @@ Testvideo Schreibe(Art art, const QString& ordner) {
     av_log_set_level(AV_LOG_ERROR);
     const Rezept& rezept = RezeptFuer(art);
     Testvideo video{QDir(ordner).filePath(rezept.name), Aufrecht(rezept), {}, 0};
-    Schreiber(rezept, video.pfad).SchreibeAlle(video.groesse);
     const Zeitplan plan = PlaneZeiten(rezept);
+    SchreibeAlle(rezept, plan, video.pfad);
     for (int64_t pts : plan.pts) {
-        video.bildzeiten.push_back(InMillisekunden(pts, plan.zeitbasis));
+        video.bildzeiten.push_back(InMillisekunden(pts, plan.schritteProSekunde));
     }
-    video.dauer = InMillisekunden(plan.pts.back() + plan.dauer.back(), plan.zeitbasis);
+    video.dauer = InMillisekunden(plan.pts.back() + plan.dauer.back(), plan.schritteProSekunde);
     return video;
 }
 

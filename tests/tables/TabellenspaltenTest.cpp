@@ -1,5 +1,7 @@
 #include "tables/Tabellenspalten.h"
 
+#include "model/Kinematik.h"
+
 #include <gtest/gtest.h>
 
 using namespace kinovark;
@@ -53,6 +55,33 @@ TEST_F(Zellen, GespeicherteWerteUndPlatzhalter) {
     // t, x und y stehen nie leer, auch wenn ihr Wert zufällig -9999 ist.
     punkt.t = 1000 - 9999 * 1000;
     EXPECT_EQ(Lang(Spalte::t), "-9999,0000");
+}
+
+// Die Tabellen rechnen x und y selbst aus den Pixeln; die Kinematik speichert sie als float.
+// Beide müssen den exakten Wert (Pixelabstand mal Maßstab, in long double ohne Rundung
+// darstellbar) liefern, die Kinematik ihn einmal auf float gerundet.
+TEST(OrtAusPixeln, TabelleUndKinematikGleichGenau) {
+    struct Fall {
+        int32_t px, py, ux, uy;
+        float skalierung;
+    };
+    for (const Fall& f : {Fall{110, 180, 100, 200, 0.001f}, Fall{20, 460, 20, 460, 0.0025f},
+                          Fall{1919, 0, 3, 1079, 1.0f / 3.0f}, Fall{-5, 2000, 7, -13, 7.1e-4f},
+                          Fall{2147480000, -2147480000, -3, 4, 1.17e-5f}}) {
+        Projektdaten projekt;
+        projekt.Einstellungen.UrsprungX = f.ux;
+        projekt.Einstellungen.UrsprungY = f.uy;
+        projekt.Einstellungen.Skalierung = f.skalierung;
+        MesspunktSetzen(projekt, f.px, f.py, 0);
+        BerechneAlleMesspunkte(projekt);
+        const TMesspunkt& punkt = projekt.Messpunkte.front();
+        const long double x = (int64_t{f.px} - f.ux) * static_cast<long double>(f.skalierung);
+        const long double y = (int64_t{f.uy} - f.py) * static_cast<long double>(f.skalierung);
+        EXPECT_EQ(Spaltenwert(Spalte::x, punkt, projekt.Einstellungen), x) << f.px;
+        EXPECT_EQ(Spaltenwert(Spalte::y, punkt, projekt.Einstellungen), y) << f.py;
+        EXPECT_EQ(punkt.x, static_cast<float>(x)) << f.px;
+        EXPECT_EQ(punkt.y, static_cast<float>(y)) << f.py;
+    }
 }
 
 } // namespace
