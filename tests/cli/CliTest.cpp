@@ -1,30 +1,12 @@
+#include "CliLauf.h"
 #include "model/Projektdatei.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace kinovark;
 
 namespace {
-
-struct Lauf {
-    int status;
-    QString ausgabe;
-    QString fehler;
-};
-
-Lauf Cli(const QStringList& argumente) {
-    QProcess prozess;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.insert("LC_ALL", "de_DE.UTF-8");
-    umgebung.insert("LANG", "de_DE.UTF-8");
-    prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(KINOVARK_CLI), argumente);
-    EXPECT_TRUE(prozess.waitForFinished(60000));
-    return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput()),
-            QString::fromUtf8(prozess.readAllStandardError())};
-}
 
 TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
     QTemporaryDir ordner;
