@@ -65,12 +65,14 @@ std::optional<Auftrag> AuftragLesen(const QStringList& argumente) {
                 return std::nullopt;
             }
             auftrag.modell = *modell;
-        } else if (argument == QLatin1String("--abszisse") || argument == QLatin1String("--ordinate")) {
+        } else if (argument == QLatin1String("--abszisse") ||
+                   argument == QLatin1String("--ordinate")) {
             const int groesse = GroesseAusName(wert);
             if (groesse < 0) {
                 return std::nullopt;
             }
-            (argument == QLatin1String("--abszisse") ? auftrag.abszisse : auftrag.ordinate) = groesse;
+            (argument == QLatin1String("--abszisse") ? auftrag.abszisse : auftrag.ordinate) =
+                groesse;
         } else {
             return std::nullopt;
         }

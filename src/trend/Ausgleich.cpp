@@ -91,9 +91,8 @@ Ausgleichsergebnis Ausgleichen(Trendmodell modell, const Messreihe& reihe,
     return ergebnis;
 }
 
-Ausgleichsergebnis TrendkurveAusgleichen(TDiagrammEinstellungen& einstellungen,
-                                         Trendmodell modell, const Messreihe& reihe,
-                                         Ausgleichsgrenzen grenzen) {
+Ausgleichsergebnis TrendkurveAusgleichen(TDiagrammEinstellungen& einstellungen, Trendmodell modell,
+                                         const Messreihe& reihe, Ausgleichsgrenzen grenzen) {
     Ausgleichsergebnis ergebnis = Ausgleichen(modell, reihe, grenzen);
     if (ergebnis.gelungen) {
         ParameterSpeichern(einstellungen, modell, ergebnis.parameter);

@@ -13,7 +13,7 @@ namespace kinovark {
 // Ordinatenabweichungen, oder warum es keine gibt.
 struct Ausgleichsergebnis {
     bool gelungen = false;
-    QString meldung; // deutscher Grund, wenn nicht gelungen
+    QString meldung;               // deutscher Grund, wenn nicht gelungen
     std::vector<double> parameter; // in der Reihenfolge des Modells
     Kurvenguete guete;
 };
@@ -29,9 +29,9 @@ struct Ausgleichsgrenzen {
 Ausgleichsergebnis Ausgleichen(Trendmodell modell, const Messreihe& reihe,
                                Ausgleichsgrenzen grenzen = {});
 
-// Gleicht aus und speichert die Parameter nur, wenn es gelungen ist; sonst bleibt alles, wie es war.
-Ausgleichsergebnis TrendkurveAusgleichen(TDiagrammEinstellungen& einstellungen,
-                                         Trendmodell modell, const Messreihe& reihe,
-                                         Ausgleichsgrenzen grenzen = {});
+// Gleicht aus und speichert die Parameter nur, wenn es gelungen ist; sonst bleibt alles, wie es
+// war.
+Ausgleichsergebnis TrendkurveAusgleichen(TDiagrammEinstellungen& einstellungen, Trendmodell modell,
+                                         const Messreihe& reihe, Ausgleichsgrenzen grenzen = {});
 
 } // namespace kinovark

@@ -42,6 +42,16 @@ QString MalRechts() {
     return QStringLiteral("\u00B7 ");
 }
 
+// Beide Sinusmodelle enden gleich: "b· x + c) + d" ab dem Wert von b.
+int SinusRest(Formelsatz& satz, int x, const std::vector<double>& w, int abszisse) {
+    x = satz.FormelZahl(x, kZeile, w.at(1));
+    x = satz.FormelText(x, kZeile, MalRechts());
+    x = satz.FormelGroesse(x, kZeile, abszisse);
+    x = satz.FormelSummand(x, kZeile, w.at(2));
+    x = satz.FormelText(x, kZeile, QStringLiteral(")"));
+    return satz.FormelSummand(x, kZeile, w.at(3));
+}
+
 } // namespace
 
 std::vector<Formelstueck> FormelZeichnenLinear(QImage& bild, const QStringList& felder,
@@ -49,8 +59,8 @@ std::vector<Formelstueck> FormelZeichnenLinear(QImage& bild, const QStringList& 
     const std::vector<double> werte = FeldwerteLesen(felder);
     const double b = werte.at(1);
     // m steht so in der Formel, wie es getippt wurde; b mit höchstens fünf gültigen Stellen.
-    const QString summand = (b >= 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) +
-                            Festkomma(std::fabs(b), 5, 2);
+    const QString summand =
+        (b >= 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + Festkomma(std::fabs(b), 5, 2);
     const QString steigung = QStringLiteral(" = ") + felder.at(0) + Mal();
     return ZweiDurchgaenge(bild, Formelgruen, 20, [&](Formelsatz& satz, int x) {
         x = satz.FormelGroesse(x, kZeile, achsen.ordinate);
@@ -81,25 +91,20 @@ std::vector<Formelstueck> FormelZeichnenQuadratisch(QImage& bild, const QStringL
 std::vector<Formelstueck> FormelZeichnenSinus(QImage& bild, const QStringList& felder,
                                               Formelachsen achsen) {
     const std::vector<double> w = FeldwerteLesen(felder);
-    const double a = w.at(0), b = w.at(1), c = w.at(2), d = w.at(3);
+    const double a = w.at(0);
     return ZweiDurchgaenge(bild, Qt::white, 25, [&](Formelsatz& satz, int x) {
         x = satz.FormelGroesse(x, kZeile, achsen.ordinate);
         x = satz.FormelText(x, kZeile, QStringLiteral(" = "));
         x = satz.FormelZahl(x, kZeile, a);
         x = satz.FormelText(x, kZeile, QStringLiteral(" \u00B7 sin("));
-        x = satz.FormelZahl(x, kZeile, b);
-        x = satz.FormelText(x, kZeile, MalRechts());
-        x = satz.FormelGroesse(x, kZeile, achsen.abszisse);
-        x = satz.FormelSummand(x, kZeile, c);
-        x = satz.FormelText(x, kZeile, QStringLiteral(")"));
-        return satz.FormelSummand(x, kZeile, d);
+        return SinusRest(satz, x, w, achsen.abszisse);
     });
 }
 
 std::vector<Formelstueck> FormelZeichnenSinusGedaempft(QImage& bild, const QStringList& felder,
                                                        Formelachsen achsen) {
     const std::vector<double> w = FeldwerteLesen(felder);
-    const double a = w.at(0), b = w.at(1), c = w.at(2), d = w.at(3);
+    const double a = w.at(0);
     // k steht im Exponenten so, wie es getippt wurde.
     const QString exponent = QStringLiteral("-") + felder.at(4);
     return ZweiDurchgaenge(bild, Qt::white, 25, [&](Formelsatz& satz, int x) {
@@ -113,12 +118,7 @@ std::vector<Formelstueck> FormelZeichnenSinusGedaempft(QImage& bild, const QStri
         x = satz.FormelGroesse(x + 2, 1, achsen.abszisse);
         satz.FormelSchrift(kSchrift, 25, kSchwarz);
         x = satz.FormelText(x, kZeile, QStringLiteral(" sin("));
-        x = satz.FormelZahl(x, kZeile, b);
-        x = satz.FormelText(x, kZeile, MalRechts());
-        x = satz.FormelGroesse(x, kZeile, achsen.abszisse);
-        x = satz.FormelSummand(x, kZeile, c);
-        x = satz.FormelText(x, kZeile, QStringLiteral(")"));
-        return satz.FormelSummand(x, kZeile, d);
+        return SinusRest(satz, x, w, achsen.abszisse);
     });
 }
 

@@ -4,7 +4,8 @@
 
 namespace kinovark::ausgleich {
 
-std::optional<Eigen::VectorXd> KleinsteQuadrate(const Eigen::MatrixXd& a, const Eigen::VectorXd& y) {
+std::optional<Eigen::VectorXd> KleinsteQuadrate(const Eigen::MatrixXd& a,
+                                                const Eigen::VectorXd& y) {
     const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> zerlegung(a);
     if (zerlegung.rank() < a.cols()) {
         return std::nullopt;

@@ -91,8 +91,8 @@ void Ordnen(Sinusparameter& p) {
 }
 
 bool Endlich(const Sinusparameter& p) {
-    return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c) &&
-           std::isfinite(p.d) && std::isfinite(p.k);
+    return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c) && std::isfinite(p.d) &&
+           std::isfinite(p.k);
 }
 
 } // namespace

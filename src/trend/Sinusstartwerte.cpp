@@ -39,7 +39,7 @@ double Quantil(std::vector<double> werte, double anteil) {
 }
 
 struct Schwingungsbild {
-    std::vector<double> nulldurchgaenge;        // Abszissen
+    std::vector<double> nulldurchgaenge;         // Abszissen
     std::vector<double> spitzenX, spitzenBetrag; // größter Ausschlag je voller Halbperiode
 };
 

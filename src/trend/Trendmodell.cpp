@@ -21,9 +21,7 @@ const std::array<Modellbeschreibung, 5>& Beschreibungen() {
     static const std::array<Modellbeschreibung, 5> tabelle = {{
         {"Keine", {}, {}},
         {"Linear", {"m", "b"}, {&D::LinearM, &D::LinearB}},
-        {"Quadratisch",
-         {"a", "b", "c"},
-         {&D::QuadratischA, &D::QuadratischB, &D::QuadratischC}},
+        {"Quadratisch", {"a", "b", "c"}, {&D::QuadratischA, &D::QuadratischB, &D::QuadratischC}},
         {"Sinus", {"a", "b", "c", "d"}, {&D::SinusA, &D::SinusB, &D::SinusC, &D::SinusD}},
         {"Sinus (gedämpft)",
          {"a", "b", "c", "d", "k"},

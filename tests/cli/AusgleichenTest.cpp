@@ -61,7 +61,8 @@ TEST(KinovarkCliAusgleichen, WurfDerDemoErgibtDieHalbeFallbeschleunigung) {
     QTemporaryDir ordner;
     ASSERT_EQ(Cli({"demo", ordner.path()}).status, 0);
     // Das Demoprojekt zeigt y über t: die gespeicherten Achsen gelten.
-    const Lauf lauf = Cli({"ausgleichen", ordner.filePath("Wurf.Kinovark"), "--modell", "quadratisch"});
+    const Lauf lauf =
+        Cli({"ausgleichen", ordner.filePath("Wurf.Kinovark"), "--modell", "quadratisch"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const auto zeilen = Zeilen(lauf.ausgabe);
     EXPECT_EQ(Namen(zeilen), (QStringList{"a", "b", "c", "R2", "RMS"}));
@@ -100,8 +101,7 @@ TEST(KinovarkCliAusgleichen, GedaempfteSchwingungNenntAlleFuenfParameter) {
     }
     QTemporaryDir ordner;
     const QString pfad = Projekt(ordner, pixel, 0.001f);
-    const Lauf lauf =
-        Cli({"ausgleichen", pfad, "--modell", "sinus-gedaempft", "--abszisse", "t"});
+    const Lauf lauf = Cli({"ausgleichen", pfad, "--modell", "sinus-gedaempft", "--abszisse", "t"});
     ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const auto zeilen = Zeilen(lauf.ausgabe);
     EXPECT_EQ(Namen(zeilen), (QStringList{"a", "b", "c", "d", "k", "R2", "RMS"}));

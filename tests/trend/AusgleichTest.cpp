@@ -65,8 +65,8 @@ std::vector<double> Standardfehler(const Kurve& kurve, const Messreihe& reihe) {
 
 // Phasen gleichen sich bis auf Vielfache von 2π.
 double Unterschied(Trendmodell modell, size_t k, double a, double b) {
-    const bool phase = (modell == Trendmodell::Sinus || modell == Trendmodell::SinusGedaempft) &&
-                       k == 2;
+    const bool phase =
+        (modell == Trendmodell::Sinus || modell == Trendmodell::SinusGedaempft) && k == 2;
     return phase ? std::remainder(a - b, 2 * Pi) : a - b;
 }
 
@@ -80,9 +80,11 @@ TEST_P(Ausgleich, FindetDieKurveInnerhalbDerStreuungDesRauschens) {
     ASSERT_EQ(ergebnis.parameter.size(), kurve.parameter.size());
     const std::vector<double> fehler = Standardfehler(kurve, reihe);
     for (size_t k = 0; k < fehler.size(); ++k) {
-        const double toleranz = std::max(4 * fehler[k], 1e-6 * std::max(1.0, std::fabs(kurve.parameter[k])));
-        EXPECT_LE(std::fabs(Unterschied(kurve.modell, k, ergebnis.parameter[k], kurve.parameter[k])),
-                  toleranz)
+        const double toleranz =
+            std::max(4 * fehler[k], 1e-6 * std::max(1.0, std::fabs(kurve.parameter[k])));
+        EXPECT_LE(
+            std::fabs(Unterschied(kurve.modell, k, ergebnis.parameter[k], kurve.parameter[k])),
+            toleranz)
             << "Parameter " << k << ": " << ergebnis.parameter[k] << " statt "
             << kurve.parameter[k];
     }
@@ -171,6 +173,8 @@ TEST(Ausgleich, OhneLoesungEineMeldungUndDieParameterBleiben) {
         {"eine Abszisse", Trendmodell::SinusGedaempft, aufEinerStelle,
          "Zu wenige Punkte zum Ausgleichen: „Sinus (gedämpft)“ braucht mindestens 5 Punkte mit "
          "verschiedenen Abszissenwerten, das Diagramm hat 1."},
+        {"keine Kurve", Trendmodell::Keine, Messreihe{{0, 1, 2}, {0, 1, 2}},
+         "Es ist keine Trendkurve gewählt."},
         {"zwei Punkte", Trendmodell::Quadratisch, Messreihe{{0, 1}, {0, 1}},
          "Zu wenige Punkte zum Ausgleichen: „Quadratisch“ braucht mindestens 3 Punkte mit "
          "verschiedenen Abszissenwerten, das Diagramm hat 2."},
@@ -181,7 +185,8 @@ TEST(Ausgleich, OhneLoesungEineMeldungUndDieParameterBleiben) {
         {"Parabelbogen", Trendmodell::Sinus, Parabelbogen(),
          "Die Ausgleichsrechnung für „Sinus“ konvergiert nicht; die Parameter bleiben, wie sie "
          "waren."},
-        {"zu wenige Schritte", Trendmodell::SinusGedaempft,
+        {"zu wenige Schritte",
+         Trendmodell::SinusGedaempft,
          Punkte({"", Trendmodell::SinusGedaempft, {1, 2, 0, 0, 0.2}, 0, 10, 100, 0.1}),
          "Die Ausgleichsrechnung für „Sinus (gedämpft)“ konvergiert nicht; die Parameter "
          "bleiben, wie sie waren.",
@@ -214,7 +219,8 @@ TEST(Ausgleich, GelungenGespeichertAlsFloat) {
 TEST(Kurvenguete, MittlereAbweichungUndBestimmtheitsmass) {
     // Gerade y = x + 1 durch (0|1), (1|3), (2|2): Abweichungen 0, 1, −1; Mittel 2, Streuung 2.
     const Messreihe reihe{{0, 1, 2}, {1, 3, 2}};
-    const Kurvenguete guete = Guete(TrendfunktionAus(Trendmodell::Linear, std::vector<double>{1, 1}), reihe);
+    const Kurvenguete guete =
+        Guete(TrendfunktionAus(Trendmodell::Linear, std::vector<double>{1, 1}), reihe);
     EXPECT_DOUBLE_EQ(*guete.mittlereAbweichung, std::sqrt(2.0 / 3.0));
     EXPECT_DOUBLE_EQ(*guete.bestimmtheitsmass, 0.0);
 
@@ -225,8 +231,9 @@ TEST(Kurvenguete, MittlereAbweichungUndBestimmtheitsmass) {
     EXPECT_DOUBLE_EQ(*genau.bestimmtheitsmass, 1.0);
 
     // Alle Ordinaten gleich: nichts zu erklären, also kein Bestimmtheitsmaß.
-    const Kurvenguete flach = Guete(TrendfunktionAus(Trendmodell::Linear, std::vector<double>{0, 1}),
-                                    Messreihe{{0, 1}, {2, 2}});
+    const Kurvenguete flach =
+        Guete(TrendfunktionAus(Trendmodell::Linear, std::vector<double>{0, 1}),
+              Messreihe{{0, 1}, {2, 2}});
     EXPECT_DOUBLE_EQ(*flach.mittlereAbweichung, 1.0);
     EXPECT_FALSE(flach.bestimmtheitsmass);
     EXPECT_FALSE(Guete(TrendfunktionAus(Trendmodell::Linear, std::vector<double>{0, 1}), {})

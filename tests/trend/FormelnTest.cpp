@@ -1,6 +1,6 @@
+#include "trend/Formeln.h"
 #include "common/Fehler.h"
 #include "shell/Schriftersatz.h"
-#include "trend/Formeln.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -62,11 +62,9 @@ const QString Punkt = QString::fromUtf8("·");
 TEST_F(Formeln, LinearMitGetipptemMUndVorzeichenVonB) {
     const auto stuecke = FormelZeichnenLinear(bild, {"1,5", "-2"}, {1, 2});
     EXPECT_EQ(Text(stuecke), QString::fromUtf8("y = 1,5 · x - 2,00"));
-    EXPECT_EQ(stuecke, Gesetzt({{"y", 20},
-                                {QString::fromUtf8(" = 1,5 · "), 20},
-                                {"x", 20},
-                                {" - 2,00", 20}},
-                               768));
+    EXPECT_EQ(stuecke,
+              Gesetzt({{"y", 20}, {QString::fromUtf8(" = 1,5 · "), 20}, {"x", 20}, {" - 2,00", 20}},
+                      768));
 
     const std::pair<QStringList, const char*> faelle[] = {
         {{"007", "123,456"}, "y = 007 · x + 123,46"}, // b mit höchstens fünf gültigen Stellen

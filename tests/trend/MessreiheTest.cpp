@@ -1,5 +1,5 @@
-#include "model/Kinematik.h"
 #include "trend/Messreihe.h"
+#include "model/Kinematik.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -1,5 +1,5 @@
-#include "common/Fehler.h"
 #include "trend/Parametersteuerung.h"
+#include "common/Fehler.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,8 @@ namespace {
 
 TEST(Parametersteuerung, BetraegeUnterEinMillionstelWerdenNull) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"0,0000001", "0"}, {"0,00", "0"},          {"-0", "0"},
-        {"-0,0000009", "0"}, {"0,000001", "0,000001"}, {"2,54", "2,54"},
-        {"-1,5", "-1,5"},    {"1e-7", "0"}};
+        {"0,0000001", "0"},       {"0,00", "0"},    {"-0", "0"},      {"-0,0000009", "0"},
+        {"0,000001", "0,000001"}, {"2,54", "2,54"}, {"-1,5", "-1,5"}, {"1e-7", "0"}};
     for (const auto& [text, erwartet] : faelle) {
         EXPECT_EQ(NullBereinigt(QString::fromUtf8(text)), QString::fromUtf8(erwartet)) << text;
     }
@@ -45,9 +44,9 @@ TEST(Parametersteuerung, ReglerUndFeldWandelnInZehntelschritten) {
         int32_t unten, oben, stellung;
     };
     const Fall faelle[] = {
-        {2.54, -100, 100, 25}, {2.56, -100, 100, 26}, {0.25, -100, 100, 2}, // Hälfte zur geraden
-        {0.75, -100, 100, 8},  {-2.54, -100, 100, -25}, {15, -100, 100, 100},  // am Ende gehalten
-        {-20, -100, 100, -100}, {-1, 0, 100, 0},                            // k beginnt bei 0
+        {2.54, -100, 100, 25},  {2.56, -100, 100, 26},   {0.25, -100, 100, 2}, // Hälfte zur geraden
+        {0.75, -100, 100, 8},   {-2.54, -100, 100, -25}, {15, -100, 100, 100}, // am Ende gehalten
+        {-20, -100, 100, -100}, {-1, 0, 100, 0},                               // k beginnt bei 0
         {3, 50, 20, 50}}; // Minimum über dem Maximum: keine Prüfung, die Untergrenze gilt
     for (const auto& fall : faelle) {
         EXPECT_EQ(Reglerposition(fall.wert, fall.unten, fall.oben), fall.stellung) << fall.wert;
@@ -66,15 +65,19 @@ TEST(Parametersteuerung, AufAbSchrittInEinfacherGenauigkeit) {
         const char* ergebnis;
     };
     using enum Schrittrichtung;
-    const Fall faelle[] = {
-        {"0", Auf, false, "0,01"},      {"0", Ab, false, "-0,01"},   {"1,23", Auf, false, "1,24"},
-        {"-1,23", Ab, false, "-1,24"},  {"0,01", Ab, false, "0,00"}, {"2,5", Ab, false, "2,49"},
-        {"0", Ab, true, "0,00"},        {"0,005", Ab, true, "0,00"}, {"0,3", Ab, true, "0,29"},
-        {"-0,5", Auf, true, "-0,49"}, // nur der Abwärtsschritt von k hält bei 0
-        {"99999,99", Auf, false, "1,0000E5"}};
+    const Fall faelle[] = {{"0", Auf, false, "0,01"},
+                           {"0", Ab, false, "-0,01"},
+                           {"1,23", Auf, false, "1,24"},
+                           {"-1,23", Ab, false, "-1,24"},
+                           {"0,01", Ab, false, "0,00"},
+                           {"2,5", Ab, false, "2,49"},
+                           {"0", Ab, true, "0,00"},
+                           {"0,005", Ab, true, "0,00"},
+                           {"0,3", Ab, true, "0,29"},
+                           {"-0,5", Auf, true, "-0,49"}, // nur der Abwärtsschritt von k hält bei 0
+                           {"99999,99", Auf, false, "1,0000E5"}};
     for (const auto& fall : faelle) {
-        EXPECT_EQ(Schritt(fall.text, fall.richtung, fall.nichtNegativ), fall.ergebnis)
-            << fall.text;
+        EXPECT_EQ(Schritt(fall.text, fall.richtung, fall.nichtNegativ), fall.ergebnis) << fall.text;
     }
     // Die Änderungsbehandlung folgt: k bleibt beim Abwärtsschritt auf "0".
     EXPECT_EQ(NullBereinigt(Schritt("0", Ab, true)), "0");
@@ -82,9 +85,9 @@ TEST(Parametersteuerung, AufAbSchrittInEinfacherGenauigkeit) {
 }
 
 TEST(Parametersteuerung, GeladeneWerteMitZweiNachkommastellen) {
-    const std::pair<float, const char*> faelle[] = {
-        {1.5f, "1,50"}, {0.0f, "0,00"}, {-0.25f, "-0,25"}, {3.14159f, "3,14"}, {-4.905f, "-4,91"},
-        {123456.7f, "1,2346E5"}};
+    const std::pair<float, const char*> faelle[] = {{1.5f, "1,50"},     {0.0f, "0,00"},
+                                                    {-0.25f, "-0,25"},  {3.14159f, "3,14"},
+                                                    {-4.905f, "-4,91"}, {123456.7f, "1,2346E5"}};
     for (const auto& [wert, text] : faelle) {
         EXPECT_EQ(FeldtextBeimLaden(wert), text) << wert;
     }

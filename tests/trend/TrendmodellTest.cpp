@@ -1,7 +1,7 @@
 #include "trend/Trendmodell.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 using namespace kinovark;
@@ -25,7 +25,10 @@ TEST(Trendmodell, JedesModellRechnetSeineGleichung) {
         {Trendmodell::Quadratisch, {1, -1, 2}, -1, 4},
         {Trendmodell::Sinus, {2, 0.5, 0, 1}, 3.14159265358979323846L, 3},
         {Trendmodell::Sinus, {1.5, 2, -1, 0.25}, 0.5L, 0.25L},
-        {Trendmodell::SinusGedaempft, {2, 1, 1.57079632679489661923L, 0, 1}, 1, 2 / e * std::cos(1.0L)},
+        {Trendmodell::SinusGedaempft,
+         {2, 1, 1.57079632679489661923L, 0, 1},
+         1,
+         2 / e * std::cos(1.0L)},
         {Trendmodell::SinusGedaempft, {1, 3, 0, 5, 0.3}, 0, 5},
     };
     for (const auto& fall : faelle) {
