@@ -22,7 +22,7 @@ struct Sinusparameter {
     double a = 0, b = 0, c = 0, d = 0, k = 0;
 };
 
-// Startwerte aus den Punkten: Periode aus den Nulldurchgängen, Dämpfung aus dem Abklingen der
+// Startwerte aus den Punkten: Periode aus dem Periodogramm, Dämpfung aus dem Abklingen der
 // Ausschläge, Amplitude, Phase und Versatz dann aus einer linearen Ausgleichsrechnung.
 Sinusparameter Startwerte(const Messreihe& reihe, bool gedaempft);
 

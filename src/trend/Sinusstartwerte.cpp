@@ -9,11 +9,10 @@ namespace kinovark::ausgleich {
 
 namespace {
 
-// Ein Ausschlag gilt erst als Seitenwechsel, wenn er ein Viertel der Amplitude übersteigt:
-// so zählt Rauschen um die Mittellage nicht als Nulldurchgang.
-constexpr double kSchwelleJeAmplitude = 0.25;
-// Die Amplitude aus dem 5- und 95-%-Quantil, damit einzelne Ausreißer sie nicht aufblähen.
-constexpr double kQuantil = 0.05;
+// Für das Periodogramm genügen so viele Punkte; mehr kosten nur Zeit.
+constexpr size_t kPunkteImPeriodogramm = 512;
+// Frequenzraster: ein Viertel der Auflösung 2π / Breite, die die Daten hergeben.
+constexpr double kFeinheit = 4.0;
 
 struct Sortiert {
     std::vector<double> x, y;
@@ -32,64 +31,77 @@ Sortiert NachAbszisse(const Messreihe& reihe) {
     return s;
 }
 
-double Quantil(std::vector<double> werte, double anteil) {
-    const auto stelle = static_cast<std::ptrdiff_t>(anteil * static_cast<double>(werte.size() - 1));
-    std::nth_element(werte.begin(), werte.begin() + stelle, werte.end());
-    return werte[static_cast<size_t>(stelle)];
-}
-
-struct Schwingungsbild {
-    std::vector<double> nulldurchgaenge;         // Abszissen
-    std::vector<double> spitzenX, spitzenBetrag; // größter Ausschlag je voller Halbperiode
-};
-
-// Läuft die Punkte entlang und merkt sich, wo die Kurve die Mittellage kreuzt (linear
-// zwischen den Nachbarpunkten) und wie weit sie zwischen zwei Kreuzungen ausschlägt.
-Schwingungsbild Durchgaenge(const Sortiert& s, double mitte, double schwelle) {
-    Schwingungsbild bild;
-    int seite = 0;
-    double letzteKreuzung = s.x.front();
-    double spitze = 0, spitzeBei = s.x.front();
-    for (size_t i = 0; i < s.x.size(); ++i) {
-        const double r = s.y[i] - mitte;
-        if (i > 0) {
-            const double vorher = s.y[i - 1] - mitte;
-            if ((vorher < 0) != (r < 0) && vorher != r) {
-                letzteKreuzung = s.x[i - 1] + (s.x[i] - s.x[i - 1]) * vorher / (vorher - r);
-            }
-        }
-        const int neueSeite = r > schwelle ? 1 : (r < -schwelle ? -1 : seite);
-        if (seite != 0 && neueSeite != seite) {
-            if (!bild.nulldurchgaenge.empty()) {
-                bild.spitzenX.push_back(spitzeBei);
-                bild.spitzenBetrag.push_back(spitze);
-            }
-            bild.nulldurchgaenge.push_back(letzteKreuzung);
-            spitze = 0;
-        }
-        seite = neueSeite;
-        if (std::fabs(r) > spitze) {
-            spitze = std::fabs(r);
-            spitzeBei = s.x[i];
-        }
+// Kreisfrequenz mit der größten Leistung |Σ (y − d)·e^(iωx)|² auf einem gleichmäßigen Raster
+// bis zur Nyquist-Frequenz der ausgewählten Punkte. Auch starkes Rauschen verschiebt die Spitze
+// kaum, anders als beim Zählen von Nulldurchgängen. Die Drehung um ω·x wird von Frequenz zu
+// Frequenz fortgeschrieben, statt Sinus und Kosinus jedes Mal neu zu rechnen.
+double Periodogrammspitze(const Sortiert& s, double d) {
+    const size_t schritt = std::max<size_t>(1, s.x.size() / kPunkteImPeriodogramm);
+    std::vector<double> rest, drehC, drehS, c, sn;
+    const double breite = s.x.back() - s.x.front();
+    const double raster = 2 * std::numbers::pi / breite / kFeinheit;
+    for (size_t i = 0; i < s.x.size(); i += schritt) {
+        rest.push_back(s.y[i] - d);
+        drehC.push_back(std::cos(raster * s.x[i]));
+        drehS.push_back(std::sin(raster * s.x[i]));
     }
-    return bild;
+    c = drehC;
+    sn = drehS;
+    const size_t frequenzen = static_cast<size_t>(kFeinheit) * rest.size() / 2;
+    std::vector<double> leistung(frequenzen + 2, 0.0);
+    for (size_t j = 1; j <= frequenzen; ++j) {
+        double summeC = 0, summeS = 0;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            summeC += rest[i] * c[i];
+            summeS += rest[i] * sn[i];
+            const double neuC = c[i] * drehC[i] - sn[i] * drehS[i];
+            sn[i] = sn[i] * drehC[i] + c[i] * drehS[i];
+            c[i] = neuC;
+        }
+        leistung[j] = summeC * summeC + summeS * summeS;
+    }
+    const auto spitze = static_cast<size_t>(
+        std::max_element(leistung.begin() + 1,
+                         leistung.begin() + static_cast<std::ptrdiff_t>(frequenzen) + 1) -
+        leistung.begin());
+    // Zwischen den Rasterpunkten: Scheitel der Parabel durch die Spitze und ihre Nachbarn.
+    const double links = leistung[spitze - 1], mitte = leistung[spitze],
+                 rechts = leistung[spitze + 1];
+    const double kruemmung = links - 2 * mitte + rechts;
+    const double versatz = kruemmung < 0 ? 0.5 * (links - rechts) / kruemmung : 0.0;
+    return raster * (static_cast<double>(spitze) + versatz);
 }
 
-// Abklingkonstante aus den Spitzen: ln(Spitze) fällt linear mit der Steigung −k.
-double Abklingen(const Schwingungsbild& bild) {
-    const auto n = static_cast<Eigen::Index>(bild.spitzenX.size());
+// Abklingkonstante aus den Ausschlägen je Periode: ln(Ausschlag) fällt mit der Steigung −k.
+// Der Ausschlag einer Periode ist √2 · quadratisches Mittel von y − d.
+double Abklingen(const Sortiert& s, double d, double periode) {
+    std::vector<double> mitten, ausschlaege;
+    size_t anfang = 0;
+    while (anfang < s.x.size()) {
+        size_t ende = anfang;
+        double quadrate = 0, summeX = 0;
+        while (ende < s.x.size() && s.x[ende] < s.x[anfang] + periode) {
+            quadrate += (s.y[ende] - d) * (s.y[ende] - d);
+            summeX += s.x[ende];
+            ++ende;
+        }
+        const auto anzahl = static_cast<double>(ende - anfang);
+        // Nur ganze Perioden mit genug Punkten; der Rest am Ende zählt nicht.
+        if (ende < s.x.size() && anzahl >= 3 && quadrate > 0) {
+            mitten.push_back(summeX / anzahl);
+            ausschlaege.push_back(std::log(std::sqrt(2 * quadrate / anzahl)));
+        }
+        anfang = ende;
+    }
+    const auto n = static_cast<Eigen::Index>(mitten.size());
     if (n < 2) {
         return 0.0;
     }
     Eigen::MatrixXd a(n, 2);
-    Eigen::VectorXd y(n);
-    for (Eigen::Index i = 0; i < n; ++i) {
-        a(i, 0) = bild.spitzenX[static_cast<size_t>(i)];
-        a(i, 1) = 1.0;
-        y(i) = std::log(bild.spitzenBetrag[static_cast<size_t>(i)]);
-    }
-    const auto gerade = KleinsteQuadrate(a, y);
+    a.col(0) = Eigen::Map<const Eigen::VectorXd>(mitten.data(), n);
+    a.col(1).setOnes();
+    const auto gerade =
+        KleinsteQuadrate(a, Eigen::Map<const Eigen::VectorXd>(ausschlaege.data(), n));
     return gerade ? std::max(0.0, -(*gerade)(0)) : 0.0;
 }
 
@@ -99,18 +111,8 @@ Sinusparameter Startwerte(const Messreihe& reihe, bool gedaempft) {
     const Sortiert s = NachAbszisse(reihe);
     Sinusparameter p;
     p.d = std::accumulate(s.y.begin(), s.y.end(), 0.0) / static_cast<double>(s.y.size());
-    p.a = (Quantil(s.y, 1.0 - kQuantil) - Quantil(s.y, kQuantil)) / 2.0;
-
-    const Schwingungsbild bild = Durchgaenge(s, p.d, kSchwelleJeAmplitude * p.a);
-    const auto& kreuzungen = bild.nulldurchgaenge;
-    // Ohne zwei Nulldurchgänge ist höchstens eine halbe Periode zu sehen.
-    double halbperiode = s.x.back() - s.x.front();
-    if (kreuzungen.size() >= 2 && kreuzungen.back() > kreuzungen.front()) {
-        halbperiode =
-            (kreuzungen.back() - kreuzungen.front()) / static_cast<double>(kreuzungen.size() - 1);
-    }
-    p.b = std::numbers::pi / halbperiode;
-    p.k = gedaempft ? Abklingen(bild) : 0.0;
+    p.b = Periodogrammspitze(s, p.d);
+    p.k = gedaempft ? Abklingen(s, p.d, 2 * std::numbers::pi / p.b) : 0.0;
 
     // Bei fester Periode und Dämpfung ist die Kurve linear in α = a·cos c, β = a·sin c und d.
     const auto n = static_cast<Eigen::Index>(s.x.size());

@@ -92,7 +92,16 @@ TEST_P(Ausgleich, FindetDieKurveInnerhalbDerStreuungDesRauschens) {
     if (kurve.rauschen > 0) {
         // Die mittlere Abweichung der besten Kurve ist die Streuung des Rauschens.
         EXPECT_NEAR(*ergebnis.guete.mittlereAbweichung, kurve.rauschen, 0.15 * kurve.rauschen);
-        EXPECT_GT(*ergebnis.guete.bestimmtheitsmass, 0.95);
+        // Unerklärt bleibt nur das Rauschen: R² ≈ 1 − σ² / Varianz der Ordinaten.
+        double mittel = 0, varianz = 0;
+        for (double y : reihe.y) {
+            mittel += y / double(reihe.y.size());
+        }
+        for (double y : reihe.y) {
+            varianz += (y - mittel) * (y - mittel) / double(reihe.y.size());
+        }
+        EXPECT_NEAR(*ergebnis.guete.bestimmtheitsmass,
+                    1 - kurve.rauschen * kurve.rauschen / varianz, 0.02);
     } else {
         EXPECT_LT(*ergebnis.guete.mittlereAbweichung, 1e-5);
     }
@@ -109,6 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         Kurve{"Sinus", Trendmodell::Sinus, {1.5, 2 * Pi / 1.2, 0.7, 0.4}, 0, 6, 300, 0.05},
         Kurve{"SinusSpaet", Trendmodell::Sinus, {0.3, 2 * Pi / 0.8, -2.0, -1}, 50, 53, 120, 0.01},
         Kurve{"SinusWenigePunkte", Trendmodell::Sinus, {2, 1, 3, 0}, 0, 15, 40, 0.1},
+        // Im Unterricht oft nur anderthalb Schwingungen eines Pendels, mit Versatz.
+        Kurve{"SinusAnderthalbPerioden",
+              Trendmodell::Sinus,
+              {0.12, 2 * Pi / 1.6, 2.8, 0.35},
+              0,
+              2.4,
+              60,
+              0.004},
+        Kurve{"SinusStarkVerrauscht", Trendmodell::Sinus, {1, 2 * Pi / 2, 1, 0}, 0, 10, 250, 0.3},
         Kurve{"SinusExakt", Trendmodell::Sinus, {1, 3, -1.5, 2}, 0, 4, 50, 0},
         Kurve{"GedaempftFuenfPerioden",
               Trendmodell::SinusGedaempft,
