@@ -17,4 +17,7 @@ int BefehlDemo(const QStringList& argumente);
 // kinovark-cli standbild VIDEO ZEIT AUSGABE
 int BefehlStandbild(const QStringList& argumente);
 
+// kinovark-cli ausgleichen PROJEKT --modell NAME [--abszisse GRÖSSE] [--ordinate GRÖSSE]
+int BefehlAusgleichen(const QStringList& argumente);
+
 } // namespace kinovark

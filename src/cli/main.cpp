@@ -18,6 +18,9 @@ constexpr Unterbefehl kUnterbefehle[] = {
     {"demo", kinovark::BefehlDemo, "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
     {"standbild", kinovark::BefehlStandbild,
      "standbild VIDEO ZEIT AUSGABE   das Bild bei ZEIT ms als Bilddatei (png, ppm, bmp, jpg)"},
+    {"ausgleichen", kinovark::BefehlAusgleichen,
+     "ausgleichen PROJEKT --modell MODELL [--abszisse GRÖSSE] [--ordinate GRÖSSE]   Parameter "
+     "der Trendkurve nach kleinsten Quadraten"},
 };
 
 int Aufrufhilfe() {

@@ -1,3 +1,4 @@
+#include "CliLauf.h"
 #include "model/Projektdatei.h"
 
 #include <QImage>
@@ -8,24 +9,6 @@
 using namespace kinovark;
 
 namespace {
-
-struct Lauf {
-    int status;
-    QString ausgabe;
-    QString fehler;
-};
-
-Lauf Cli(const QStringList& argumente,
-         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment()) {
-    QProcess prozess;
-    umgebung.insert("LC_ALL", "de_DE.UTF-8");
-    umgebung.insert("LANG", "de_DE.UTF-8");
-    prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(KINOVARK_CLI), argumente);
-    EXPECT_TRUE(prozess.waitForFinished(60000));
-    return {prozess.exitCode(), QString::fromUtf8(prozess.readAllStandardOutput()),
-            QString::fromUtf8(prozess.readAllStandardError())};
-}
 
 TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
     QTemporaryDir ordner;

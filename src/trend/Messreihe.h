@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/Projektdaten.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kinovark {
+
+// Die Punkte eines Diagramms: je Messpunkt ein Abszissen- und ein Ordinatenwert.
+struct Messreihe {
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// Die Namen der neun Größen der Achsenauswahl: t, x, y, v, vx, vy, a, ax, ay.
+QStringList Groessennamen();
+// Index der Größe zum Namen, -1 für einen unbekannten Namen.
+int GroesseAusName(const QString& name);
+
+// Die Werte der beiden Größen aller Punkte, wie das Diagramm sie zeigt (t in Sekunden nach
+// t0); ein Punkt, dem einer der beiden Werte fehlt (KeinWert, nicht endlich), fehlt auch hier.
+// Die abgeleiteten Größen werden gelesen, wie die Kinematik sie zuletzt berechnet hat.
+Messreihe DiagrammMessreihe(const Projektdaten& projekt, int abszisse, int ordinate);
+
+} // namespace kinovark
