@@ -17,4 +17,8 @@ int BefehlDemo(const QStringList& argumente);
 // kinovark-cli standbild VIDEO ZEIT AUSGABE
 int BefehlStandbild(const QStringList& argumente);
 
+// kinovark-cli diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME]
+// [--ordinate NAME]
+int BefehlDiagramm(const QStringList& argumente);
+
 } // namespace kinovark

@@ -1,7 +1,9 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 
-#include <QCoreApplication>
+#include "shell/Schriftersatz.h"
+
+#include <QGuiApplication>
 
 namespace {
 
@@ -18,6 +20,10 @@ constexpr Unterbefehl kUnterbefehle[] = {
     {"demo", kinovark::BefehlDemo, "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
     {"standbild", kinovark::BefehlStandbild,
      "standbild VIDEO ZEIT AUSGABE   das Bild bei ZEIT ms als Bilddatei (png, ppm, bmp, jpg)"},
+    {"diagramm", kinovark::BefehlDiagramm,
+     "diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME] [--ordinate NAME]\n"
+     "                           das Diagramm des Projekts als Bilddatei (Größen t, x, y, v, vx, "
+     "vy, a, ax, ay)"},
 };
 
 int Aufrufhilfe() {
@@ -31,9 +37,14 @@ int Aufrufhilfe() {
 
 } // namespace
 
-// kinovark-cli: Stapelarbeit an Projekten und Videos ohne Fenster.
+// kinovark-cli: Stapelarbeit an Projekten und Videos ohne Fenster. Diagramme setzen Text und
+// brauchen dafür die Schriften der Oberfläche, aber keinen Bildschirm.
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    kinovark::SchriftartenZuordnen();
     QStringList argumente = QCoreApplication::arguments().mid(1);
     if (argumente.isEmpty()) {
         return Aufrufhilfe();
