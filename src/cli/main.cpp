@@ -26,6 +26,15 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "vy, a, ax, ay)"},
 };
 
+// Die Fehlerausgabe gehört den deutschen Meldungen des Programms. Hinweise von Qt selbst (etwa
+// auf eine fehlende Laufzeitumgebung der Sitzung) betreffen den Benutzer nicht; nur ernste
+// Meldungen kommen durch.
+void QtMeldung(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg) {
+        kinovark::FehlerAusgeben(text + QLatin1Char('\n'));
+    }
+}
+
 int Aufrufhilfe() {
     QString text = QStringLiteral("Aufruf: kinovark-cli BEFEHL ...\nBefehle:\n");
     for (const auto& befehl : kUnterbefehle) {
@@ -40,6 +49,7 @@ int Aufrufhilfe() {
 // kinovark-cli: Stapelarbeit an Projekten und Videos ohne Fenster. Diagramme setzen Text und
 // brauchen dafür die Schriften der Oberfläche, aber keinen Bildschirm.
 int main(int argc, char** argv) {
+    qInstallMessageHandler(QtMeldung);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
