@@ -34,7 +34,8 @@ float Faktor(int pixel, const Bereich& b) {
 
 // Rundet halbe zur geraden Nachbarzahl und hält das Ergebnis im Bereich von int32, damit
 // auch Werte jenseits jeder Bildgröße (KeinWert, ein steiler Kurvenast) sicher umgerechnet
-// werden. Was keine Zahl ist, landet bei 0.
+// werden. Ein Produkt, das keine Zahl ist (0 · unendlich bei einer Zeichenfläche ohne Breite),
+// zählt als 0.
 double Gerundet(double z) {
     if (std::isnan(z)) {
         return 0.0;
@@ -56,6 +57,17 @@ void Teilung(std::vector<Teilstrich>& striche, double schritt, int von, int rich
         }
         striche.push_back({wert, Festkomma(wert, 5, 2)});
     }
+}
+
+// Erst 0 (oder 1) und die positive Seite, dann die negative; ohne Schritt keine Teilung.
+std::vector<Teilstrich> Achsenteilung(float min, float max, int ersterStrich) {
+    std::vector<Teilstrich> striche;
+    const float schritt = Teilungsschritt(max - min);
+    if (schritt > 0.0f) {
+        Teilung(striche, schritt, ersterStrich, 1, min, max);
+        Teilung(striche, schritt, -1, -1, min, max);
+    }
+    return striche;
 }
 
 } // namespace
@@ -118,23 +130,11 @@ float Teilungsschritt(float bereich) {
 }
 
 std::vector<Teilstrich> AbszissenTeilung(const DiagrammSkalierung& s) {
-    std::vector<Teilstrich> striche;
-    const float schritt = Teilungsschritt(s.MaxX - s.MinX);
-    if (schritt > 0.0f) {
-        Teilung(striche, schritt, 0, 1, s.MinX, s.MaxX);
-        Teilung(striche, schritt, -1, -1, s.MinX, s.MaxX);
-    }
-    return striche;
+    return Achsenteilung(s.MinX, s.MaxX, 0);
 }
 
 std::vector<Teilstrich> OrdinatenTeilung(const DiagrammSkalierung& s) {
-    std::vector<Teilstrich> striche;
-    const float schritt = Teilungsschritt(s.MaxY - s.MinY);
-    if (schritt > 0.0f) {
-        Teilung(striche, schritt, 1, 1, s.MinY, s.MaxY);
-        Teilung(striche, schritt, -1, -1, s.MinY, s.MaxY);
-    }
-    return striche;
+    return Achsenteilung(s.MinY, s.MaxY, 1);
 }
 
 } // namespace kinovark

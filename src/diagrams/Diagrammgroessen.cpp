@@ -8,29 +8,18 @@ namespace kinovark {
 
 namespace {
 
+// Die Felder der Größen 1 bis 8; die Zeit (Index 0) wird aus t und t0 berechnet.
+constexpr float TMesspunkt::*kFelder[] = {&TMesspunkt::x,  &TMesspunkt::y,  &TMesspunkt::v,
+                                          &TMesspunkt::vx, &TMesspunkt::vy, &TMesspunkt::a,
+                                          &TMesspunkt::ax, &TMesspunkt::ay};
+
 float Groesse(const TMesspunkt& punkt, float t0, int index) {
-    switch (index) {
-    case 0:
+    if (index == 0) {
         // In double gerechnet, damit große Videozeiten nicht schon vor dem Teilen runden.
         return static_cast<float>((static_cast<double>(punkt.t) - static_cast<double>(t0)) /
                                   1000.0);
-    case 1:
-        return punkt.x;
-    case 2:
-        return punkt.y;
-    case 3:
-        return punkt.v;
-    case 4:
-        return punkt.vx;
-    case 5:
-        return punkt.vy;
-    case 6:
-        return punkt.a;
-    case 7:
-        return punkt.ax;
-    default:
-        return punkt.ay;
     }
+    return punkt.*kFelder[index - 1];
 }
 
 } // namespace

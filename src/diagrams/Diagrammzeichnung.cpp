@@ -84,9 +84,10 @@ void ZeichneTeilung(Zeichnung& z) {
 // Eine Marke je Punkt mit beiden Werten, nur wenn sie ganz ins Bild passt.
 void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<float>& abszisse,
                    const std::vector<float>& ordinate) {
-    const Ellipsenform marke = BerechneEllipsenform(4, 3);
-    const Mischfarbe fuellung(kPunktfarbe), umriss(kPunktumriss);
-    const Mischfarbe kommentarFuellung(kKommentarpunktfarbe), kommentarUmriss(kPunktfarbe);
+    const Ellipsenstempel marke =
+        BerechneEllipsenstempel(4, 3, true, true, kPunktumriss, kPunktfarbe);
+    const Ellipsenstempel kommentarmarke =
+        BerechneEllipsenstempel(4, 3, true, true, kPunktfarbe, kKommentarpunktfarbe);
     for (size_t i = 0; i < abszisse.size(); ++i) {
         if (abszisse[i] == KeinWertF || ordinate[i] == KeinWertF) {
             continue;
@@ -97,8 +98,7 @@ void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<
             continue;
         }
         const bool kommentiert = !projekt.Messpunkte[i].Kommentar.isEmpty();
-        StempleEllipse(z.feld, p, q, marke, true, true, kommentiert ? kommentarUmriss : umriss,
-                       kommentiert ? kommentarFuellung : fuellung);
+        Stemple(z.feld, p, q, kommentiert ? kommentarmarke : marke);
     }
 }
 

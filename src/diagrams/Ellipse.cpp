@@ -6,14 +6,44 @@ namespace kinovark {
 
 namespace {
 
-// Setzt die Punkte (±x, ±y) ohne Doppelte auf den Achsen.
-void Spiegeln(std::vector<Ellipsenform::Randpunkt>& rand, int x256, int y256) {
+// Ein Raster um die Ellipse, ein Pixel Rand auf jeder Seite; (0, 0) ist die Mitte.
+struct Raster {
+    Raster(int a, int b)
+        : a(a), b(b), durchlass((2 * a + 3) * (2 * b + 3), 1.0), innen(durchlass.size(), false) {}
+    size_t Index(int dx, int dy) const {
+        return static_cast<size_t>((dy + b + 1) * (2 * a + 3) + dx + a + 1);
+    }
+    int a, b;
+    std::vector<double> durchlass; // wie viel vom Bild durch den Umriss scheint
+    std::vector<bool> innen;
+};
+
+// Ein Umrisspunkt bei (x, y) in 1/256 Pixel mit der Deckkraft `deckung` (0 … 1).
+void Randpunkt(Raster& r, int x256, int y256, bool geglaettet, double deckung) {
+    const auto decke = [&](int dx, int dy, double anteil) {
+        r.durchlass[r.Index(dx, dy)] *= 1.0 - deckung * anteil;
+    };
+    if (!geglaettet) {
+        decke((x256 + 128) >> 8, (y256 + 128) >> 8, 1.0);
+        return;
+    }
+    // >> rundet auch negative Lagen ab; der Rest ist der Anteil am rechten bzw. unteren Pixel.
+    const int px = x256 >> 8, py = y256 >> 8;
+    const double fx = (x256 & 255) / 256.0, fy = (y256 & 255) / 256.0;
+    decke(px, py, (1 - fx) * (1 - fy));
+    decke(px + 1, py, fx * (1 - fy));
+    decke(px, py + 1, (1 - fx) * fy);
+    decke(px + 1, py + 1, fx * fy);
+}
+
+// Die Punkte (±x, ±y) ohne Doppelte auf den Achsen.
+void Gespiegelt(Raster& r, int x256, int y256, bool geglaettet, double deckung) {
     for (int sx : {1, -1}) {
         for (int sy : {1, -1}) {
             if ((sx < 0 && x256 == 0) || (sy < 0 && y256 == 0)) {
                 continue;
             }
-            rand.push_back({sx * x256, sy * y256});
+            Randpunkt(r, sx * x256, sy * y256, geglaettet, deckung);
         }
     }
 }
@@ -22,64 +52,94 @@ int In256stel(double wert) {
     return static_cast<int>(std::lround(wert * 256.0));
 }
 
-} // namespace
-
-Ellipsenform BerechneEllipsenform(int a, int b) {
-    Ellipsenform form;
-    form.a = a;
-    form.b = b;
-    if (a <= 0 || b <= 0) {
-        return form;
-    }
-    const double aa = static_cast<double>(a) * a, bb = static_cast<double>(b) * b;
+void Umriss(Raster& r, bool geglaettet, double deckung) {
+    const double aa = static_cast<double>(r.a) * r.a, bb = static_cast<double>(r.b) * r.b;
     // Bis zur Stelle mit der Steigung 1: dort ist a² · y = b² · x.
-    for (int l = 0; l <= b && l * l * (aa + bb) <= bb * bb; ++l) {
-        Spiegeln(form.rand, In256stel(a * std::sqrt(1.0 - l * l / bb)), l * 256);
+    for (int l = 0; l <= r.b && l * l * (aa + bb) <= bb * bb; ++l) {
+        Gespiegelt(r, In256stel(r.a * std::sqrt(1.0 - l * l / bb)), l * 256, geglaettet, deckung);
     }
-    for (int n = 0; n <= a && n * n * (aa + bb) < aa * aa; ++n) {
-        Spiegeln(form.rand, n * 256, In256stel(b * std::sqrt(1.0 - n * n / aa)));
+    for (int n = 0; n <= r.a && n * n * (aa + bb) < aa * aa; ++n) {
+        Gespiegelt(r, n * 256, In256stel(r.b * std::sqrt(1.0 - n * n / aa)), geglaettet, deckung);
     }
-    for (int y = 1 - b; y < b; ++y) {
-        const double x = a * std::sqrt(1.0 - y * y / bb);
-        const int innen = static_cast<int>(std::ceil(x)) - 1; // |i| < x
-        form.inneres.push_back({y, -innen, innen + 1});
-    }
-    return form;
 }
 
-void StempleEllipse(Pixelfeld& feld, int cx, int cy, const Ellipsenform& form, bool geglaettet,
-                    bool gefuellt, const Mischfarbe& umriss, const Mischfarbe& fuellung) {
-    // Ganz außerhalb: nichts zu tun, und die Rechnung in 1/256 Pixel bleibt im Zahlbereich.
-    if (int64_t{cx} + form.a + 1 < 0 || int64_t{cx} - form.a - 1 >= feld.breite ||
-        int64_t{cy} + form.b + 1 < 0 || int64_t{cy} - form.b - 1 >= feld.hoehe) {
+// Je Zeile die Pixel mit |dx| < a · sqrt(1 - dy² / b²).
+void Inneres(Raster& r) {
+    const double bb = static_cast<double>(r.b) * r.b;
+    for (int dy = 1 - r.b; dy < r.b; ++dy) {
+        const int halb = static_cast<int>(std::ceil(r.a * std::sqrt(1.0 - dy * dy / bb))) - 1;
+        for (int dx = -halb; dx <= halb; ++dx) {
+            r.innen[r.Index(dx, dy)] = true;
+        }
+    }
+}
+
+uint32_t Gepackt(double a, double r, double g, double b) {
+    const auto kanal = [](double wert) {
+        return static_cast<uint32_t>(std::lround(std::clamp(wert, 0.0, 1.0) * 255.0));
+    };
+    return kanal(a) << 24 | kanal(r) << 16 | kanal(g) << 8 | kanal(b);
+}
+
+} // namespace
+
+Ellipsenstempel BerechneEllipsenstempel(int a, int b, bool geglaettet, bool gefuellt,
+                                        const QColor& umriss, const QColor& fuellung) {
+    Ellipsenstempel stempel;
+    stempel.a = a;
+    stempel.b = b;
+    if (a <= 0 || b <= 0) {
+        return stempel;
+    }
+    Raster r(a, b);
+    Umriss(r, geglaettet, umriss.alphaF());
+    if (gefuellt) {
+        Inneres(r);
+    }
+    const double fa = fuellung.alphaF();
+    for (int dy = -b - 1; dy <= b + 1; ++dy) {
+        for (int dx = -a - 1; dx <= a + 1; ++dx) {
+            const size_t i = r.Index(dx, dy);
+            const double d = 1.0 - r.durchlass[i]; // Deckung des Umrisses über diesem Pixel
+            const auto ueber = [&](double oben, double unten) {
+                return oben * d + unten * (1 - d);
+            };
+            if (r.innen[i]) {
+                stempel.gesetzt.push_back(
+                    {dx, dy,
+                     Gepackt(ueber(1.0, fa), ueber(umriss.redF(), fuellung.redF() * fa),
+                             ueber(umriss.greenF(), fuellung.greenF() * fa),
+                             ueber(umriss.blueF(), fuellung.blueF() * fa))});
+            } else if (d * 255.0 >= 0.5) {
+                stempel.gemischt.push_back(
+                    {dx, dy,
+                     Gepackt(d, umriss.redF() * d, umriss.greenF() * d, umriss.blueF() * d)});
+            }
+        }
+    }
+    return stempel;
+}
+
+void Stemple(Pixelfeld& feld, int cx, int cy, const Ellipsenstempel& stempel) {
+    // Ganz außerhalb: nichts zu tun, und cx + dx bleibt sicher im Zahlbereich.
+    if (int64_t{cx} + stempel.a + 1 < 0 || int64_t{cx} - stempel.a - 1 >= feld.breite ||
+        int64_t{cy} + stempel.b + 1 < 0 || int64_t{cy} - stempel.b - 1 >= feld.hoehe) {
         return;
     }
-    if (gefuellt) {
-        for (const auto& spanne : form.inneres) {
-            SetzeSpanne(feld, cx + spanne.von, cx + spanne.bis, cy + spanne.y, fuellung);
-        }
+    for (const auto& pixel : stempel.gesetzt) {
+        Setze(feld, cx + pixel.dx, cy + pixel.dy, pixel.farbe);
     }
-    for (const auto& punkt : form.rand) {
-        const int x = cx * 256 + punkt.x256, y = cy * 256 + punkt.y256;
-        if (!geglaettet) {
-            Mische(feld, (x + 128) >> 8, (y + 128) >> 8, umriss);
-            continue;
-        }
-        // >> rundet auch negative Lagen ab; der Rest ist der Anteil am rechten bzw. unteren Pixel.
-        const int px = x >> 8, py = y >> 8, fx = x & 255, fy = y & 255;
-        Mische(feld, px, py, umriss, ((256 - fx) * (256 - fy)) >> 8);
-        Mische(feld, px + 1, py, umriss, (fx * (256 - fy)) >> 8);
-        Mische(feld, px, py + 1, umriss, ((256 - fx) * fy) >> 8);
-        Mische(feld, px + 1, py + 1, umriss, (fx * fy) >> 8);
+    for (const auto& pixel : stempel.gemischt) {
+        MischeVormultipliziert(feld, cx + pixel.dx, cy + pixel.dy, pixel.farbe);
     }
 }
 
 void ZeichneEllipse(QImage& bild, int links, int oben, int rechts, int unten, bool geglaettet,
                     bool gefuellt, const QColor& umriss, const QColor& fuellung) {
     Pixelfeld feld(bild);
-    StempleEllipse(feld, (links + rechts) / 2, (oben + unten) / 2,
-                   BerechneEllipsenform((rechts - links) / 2, (unten - oben) / 2), geglaettet,
-                   gefuellt, Mischfarbe(umriss), Mischfarbe(fuellung));
+    Stemple(feld, (links + rechts) / 2, (oben + unten) / 2,
+            BerechneEllipsenstempel((rechts - links) / 2, (unten - oben) / 2, geglaettet, gefuellt,
+                                    umriss, fuellung));
 }
 
 } // namespace kinovark

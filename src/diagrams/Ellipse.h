@@ -9,29 +9,28 @@
 
 namespace kinovark {
 
-// Umriss und Inneres einer Ellipse um den Ursprung, einmal berechnet und beliebig oft
-// gestempelt: alle Punktmarken eines Diagramms haben dieselbe Form.
-struct Ellipsenform {
-    struct Randpunkt {
-        int x256, y256; // Lage in 1/256 Pixel
+// Die fertigen Pixel einer Ellipse um (0, 0) in ihren Farben, einmal berechnet und beliebig oft
+// gestempelt: alle Punktmarken eines Diagramms sind gleich, und so kostet jede nur ein Schreiben
+// oder ein Mischen je Pixel.
+struct Ellipsenstempel {
+    struct Pixel {
+        int dx, dy;
+        uint32_t farbe; // vormultipliziert
     };
-    struct Spanne {
-        int y, von, bis; // Pixel von … bis - 1 der Zeile y
-    };
-    int a = 0, b = 0; // Halbachsen
-    std::vector<Randpunkt> rand;
-    std::vector<Spanne> inneres;
+    int a = 0, b = 0;            // Halbachsen
+    std::vector<Pixel> gesetzt;  // das Innere samt dem darüber gemischten Umriss, wie es ist
+    std::vector<Pixel> gemischt; // der Umriss außerhalb des Inneren, über das Bild gemischt
 };
 
-// Form mit den Halbachsen a und b. Der Umriss wird in zwei Bereichen abgetastet: zeilenweise,
-// solange er steiler als 45° ist, danach spaltenweise; das Innere liegt ein Pixel innerhalb.
-Ellipsenform BerechneEllipsenform(int a, int b);
+// Die Ellipse mit den Halbachsen a und b. Ihr Umriss wird in zwei Bereichen abgetastet:
+// zeilenweise, solange er steiler als 45° ist, danach spaltenweise. Kantengeglättet verteilt jeder
+// Umrisspunkt seine Deckung nach Überlappung auf die 2 × 2 Pixel um seine genaue Lage, sonst
+// fällt er ganz in das nächste Pixel. Gefüllt wird ein Pixel innerhalb des Umrisses, in der
+// Füllfarbe samt Deckkraft geschrieben; der Umriss wird darüber gemischt.
+Ellipsenstempel BerechneEllipsenstempel(int a, int b, bool geglaettet, bool gefuellt,
+                                        const QColor& umriss, const QColor& fuellung);
 
-// Stempelt die Form um (cx, cy): zuerst das Innere, unverändert geschrieben, dann den Umriss,
-// gemischt. Kantengeglättet verteilt jeder Umrisspunkt seine Deckung nach Überlappung auf
-// die 2 × 2 Pixel um seine genaue Lage, sonst fällt er ganz in das nächste Pixel.
-void StempleEllipse(Pixelfeld& feld, int cx, int cy, const Ellipsenform& form, bool geglaettet,
-                    bool gefuellt, const Mischfarbe& umriss, const Mischfarbe& fuellung);
+void Stemple(Pixelfeld& feld, int cx, int cy, const Ellipsenstempel& stempel);
 
 // Die Ellipse im Rechteck (links, oben, rechts, unten): Mitte und Halbachsen ganzzahlig halbiert.
 void ZeichneEllipse(QImage& bild, int links, int oben, int rechts, int unten, bool geglaettet,

@@ -22,14 +22,12 @@ QFont Kommentarschrift() {
     return schrift;
 }
 
+// Der erste Schein liegt auf dem roten Ring.
 void ZeichneRinge(QImage& bild, int cx, int cy) {
-    Pixelfeld feld(bild);
-    const Mischfarbe ohneFuellung(Qt::transparent);
-    StempleEllipse(feld, cx, cy, BerechneEllipsenform(8, 7), true, false, Mischfarbe(kRingfarbe),
-                   ohneFuellung);
+    ZeichneEllipse(bild, cx - 8, cy - 7, cx + 8, cy + 7, true, false, kRingfarbe, Qt::transparent);
     for (int i = 1; i <= 8; ++i) {
-        StempleEllipse(feld, cx, cy, BerechneEllipsenform(7 + i, 6 + i), true, false,
-                       Mischfarbe(QColor(255, 100, 0, 255 - 25 * i)), ohneFuellung);
+        ZeichneEllipse(bild, cx - 7 - i, cy - 6 - i, cx + 7 + i, cy + 6 + i, true, false,
+                       QColor(255, 100, 0, 255 - 25 * i), Qt::transparent);
     }
 }
 

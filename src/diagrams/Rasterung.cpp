@@ -25,10 +25,13 @@ bool Innerhalb(const Pixelfeld& feld, int x, int y) {
     return x >= 0 && y >= 0 && x < feld.breite && y < feld.hoehe;
 }
 
-// Ein Kanal nach der Regel "Quelle über Ziel" mit vormultiplizierter Deckkraft.
-uint32_t Kanal(uint32_t ziel, int quelle, int deckung) {
-    return static_cast<uint32_t>(
-        (quelle * deckung + static_cast<int>(ziel) * (255 - deckung) + 127) / 255);
+// Die Farbe mit der Deckkraft `deckung` (0 … 255), vormultipliziert und gepackt.
+uint32_t Vormultipliziert(const Mischfarbe& farbe, int deckung) {
+    const auto kanal = [deckung](int wert) {
+        return static_cast<uint32_t>((wert * deckung + 127) / 255);
+    };
+    return static_cast<uint32_t>(deckung) << 24 | kanal(farbe.r) << 16 | kanal(farbe.g) << 8 |
+           kanal(farbe.b);
 }
 
 // Ganzzahlige Teilung, zur kleineren Zahl hin abgerundet (auch für negative Zähler).
@@ -40,32 +43,30 @@ int64_t AbgerundetGeteilt(int64_t zaehler, int64_t nenner) {
 } // namespace
 
 void Mische(Pixelfeld& feld, int x, int y, const Mischfarbe& farbe, int gewicht) {
+    const int deckung = (farbe.a * gewicht + 128) >> 8;
+    if (deckung > 0) {
+        MischeVormultipliziert(feld, x, y, Vormultipliziert(farbe, deckung));
+    }
+}
+
+// Quelle über Ziel: Ziel · (255 - Deckung der Quelle) / 255 + Quelle, je Kanal.
+void MischeVormultipliziert(Pixelfeld& feld, int x, int y, uint32_t quelle) {
     if (!Innerhalb(feld, x, y)) {
         return;
     }
-    const int deckung = (farbe.a * gewicht + 128) >> 8;
-    if (deckung <= 0) {
-        return;
-    }
     uint32_t& pixel = feld.bits[y * feld.proZeile + x];
-    pixel = Kanal(pixel >> 24, 255, deckung) << 24 |
-            Kanal((pixel >> 16) & 0xff, farbe.r, deckung) << 16 |
-            Kanal((pixel >> 8) & 0xff, farbe.g, deckung) << 8 |
-            Kanal(pixel & 0xff, farbe.b, deckung);
+    const uint32_t rest = 255 - (quelle >> 24);
+    uint32_t ergebnis = 0;
+    for (int schiebung = 0; schiebung < 32; schiebung += 8) {
+        const uint32_t ziel = (pixel >> schiebung) & 0xff;
+        ergebnis |= ((ziel * rest + 127) / 255 + ((quelle >> schiebung) & 0xff)) << schiebung;
+    }
+    pixel = ergebnis;
 }
 
-void SetzeSpanne(Pixelfeld& feld, int von, int bis, int y, const Mischfarbe& farbe) {
-    if (y < 0 || y >= feld.hoehe) {
-        return;
-    }
-    const auto vormultipliziert = [&farbe](int kanal) {
-        return static_cast<uint32_t>((kanal * farbe.a + 127) / 255);
-    };
-    const uint32_t pixel = static_cast<uint32_t>(farbe.a) << 24 | vormultipliziert(farbe.r) << 16 |
-                           vormultipliziert(farbe.g) << 8 | vormultipliziert(farbe.b);
-    uint32_t* zeile = feld.bits + y * feld.proZeile;
-    for (int x = std::max(von, 0); x < std::min(bis, feld.breite); ++x) {
-        zeile[x] = pixel;
+void Setze(Pixelfeld& feld, int x, int y, uint32_t pixel) {
+    if (Innerhalb(feld, x, y)) {
+        feld.bits[y * feld.proZeile + x] = pixel;
     }
 }
 

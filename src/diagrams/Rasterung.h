@@ -27,8 +27,10 @@ struct Mischfarbe {
 
 // Mischt die Farbe mit ihrer Deckkraft mal gewicht / 256 über das Pixel (x, y).
 void Mische(Pixelfeld& feld, int x, int y, const Mischfarbe& farbe, int gewicht = 256);
-// Schreibt die Farbe samt Deckkraft unverändert in die Pixel x = von … bis - 1 der Zeile y.
-void SetzeSpanne(Pixelfeld& feld, int von, int bis, int y, const Mischfarbe& farbe);
+// Mischt ein vormultipliziertes Pixel über das Pixel (x, y).
+void MischeVormultipliziert(Pixelfeld& feld, int x, int y, uint32_t quelle);
+// Schreibt ein vormultipliziertes Pixel unverändert, Deckkraft eingeschlossen.
+void Setze(Pixelfeld& feld, int x, int y, uint32_t pixel);
 
 // Gemischte Linie von (x1, y1) nach (x2, y2) ohne ihr letztes Pixel, kantengeglättet: jeder
 // Schritt entlang der Hauptrichtung verteilt seine Deckung auf die zwei Nachbarpixel quer dazu.

@@ -28,8 +28,9 @@ Lauf Cli(const QStringList& argumente) {
             QString::fromUtf8(prozess.readAllStandardError())};
 }
 
-TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
-    QTemporaryDir ordner;
+// Drei Punkte auf der x-Achse, 0,1 m je Pixel: x = 0; 0,1; 0,3 m bei t = 0, 40, 80 ms, also
+// vx = 2,5 und 5 m/s an den Punkten 2 und 3. Die abgeleiteten Felder stehen noch auf 0.
+Projektdaten DreiPunkteAufDerXAchse() {
     Projektdaten projekt;
     projekt.Einstellungen.Laengeneinheit = "m";
     projekt.Einstellungen.UrsprungX = 0;
@@ -38,6 +39,12 @@ TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
     MesspunktSetzen(projekt, 0, 0, 0);
     MesspunktSetzen(projekt, 1, 0, 40);
     MesspunktSetzen(projekt, 3, 0, 80);
+    return projekt;
+}
+
+TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
+    QTemporaryDir ordner;
+    Projektdaten projekt = DreiPunkteAufDerXAchse();
     const QString pfad = ordner.filePath("wurf.Kinovark");
     ProjektdateiSchreiben(projekt, pfad); // abgeleitete Felder stehen noch auf 0
 
@@ -72,18 +79,11 @@ TEST(KinovarkCli, FalscherAufrufZeigtDieBefehle) {
     }
 }
 
-// Drei Punkte auf der x-Achse, 0,1 m je Pixel: x = 0, 1, 3 m bei t = 0, 40, 80 ms, also
-// vx = 25 und 50 m/s an den Punkten 2 und 3. Gespeichert sind die abgeleiteten Felder noch 0;
-// nur wenn der Befehl die Kinematik rechnet, liegen die Punkte im Diagramm vx über t oben.
+// Das Diagramm vx über t mit einer waagerechten Trendgeraden weit über den Daten. Nur wenn der
+// Befehl die Kinematik rechnet, liegen die Punkte oben.
 QString DiagrammProjekt(const QTemporaryDir& ordner, const QString& name = "lauf.Kinovark",
                         int32_t abszisse = 0, int32_t ordinate = 4) {
-    Projektdaten projekt;
-    projekt.Einstellungen.UrsprungX = 0;
-    projekt.Einstellungen.UrsprungY = 0;
-    projekt.Einstellungen.Skalierung = 0.1f;
-    MesspunktSetzen(projekt, 0, 0, 0);
-    MesspunktSetzen(projekt, 10, 0, 40);
-    MesspunktSetzen(projekt, 30, 0, 80);
+    Projektdaten projekt = DreiPunkteAufDerXAchse();
     projekt.Diagramm.Abszisse = abszisse;
     projekt.Diagramm.Ordinate = ordinate;
     projekt.Diagramm.Trendkurve = 1; // waagerechte Gerade weit über den Daten
@@ -100,7 +100,7 @@ bool Nahe(QColor ist, QColor soll, int toleranz) {
            std::abs(ist.blue() - soll.blue()) <= toleranz;
 }
 
-// Bei 423 × 290: t 0 … 0,08 s auf 378 Pixel, vx 0 … 50 auf 230 Pixel. Punkt 3 liegt bei
+// Bei 423 × 290: t 0 … 0,08 s auf 378 Pixel, vx 0 … 5 auf 230 Pixel. Punkt 3 liegt bei
 // (398, 30), Punkt 2 bei (209, 145); die gespeicherte Gerade läuft auf Zeile 0.
 TEST(KinovarkCli, DiagrammInJedemBildformat) {
     QTemporaryDir ordner;
@@ -139,7 +139,7 @@ TEST(KinovarkCli, DiagrammInJedemBildformat) {
     EXPECT_EQ(pixel(300, 0), QColor(255, 0, 0));
 }
 
-// Größe und Achsen aus dem Aufruf: y ist überall 0, x 0 … 3 auf 800 - 45 Pixel.
+// Größe und Achsen aus dem Aufruf: y ist überall 0, x 0 … 0,3 auf 800 - 45 Pixel.
 TEST(KinovarkCli, DiagrammMitGroesseUndAchsen) {
     QTemporaryDir ordner;
     const QString ausgabe = ordner.filePath("gross.png");
@@ -149,7 +149,7 @@ TEST(KinovarkCli, DiagrammMitGroesseUndAchsen) {
     const QImage bild(ausgabe);
     ASSERT_EQ(bild.size(), QSize(800, 600));
     EXPECT_TRUE(Nahe(bild.pixelColor(800 - 25, 600 - 30), QColor(64, 63, 80), 2));
-    EXPECT_TRUE(Nahe(bild.pixelColor(20 + 252, 600 - 30), QColor(64, 63, 80), 2)); // x = 1
+    EXPECT_TRUE(Nahe(bild.pixelColor(20 + 252, 600 - 30), QColor(64, 63, 80), 2)); // x = 0,1
 }
 
 TEST(KinovarkCli, DiagrammOhnePunkteIstWeiss) {

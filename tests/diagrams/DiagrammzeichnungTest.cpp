@@ -234,6 +234,8 @@ TEST(ZeichneDiagramm, VollstaendigesDiagrammWieDieVorlage) {
         DatenZuPixelY(z.skalierung, 290, projekt.Messpunkte[punkt].vy));
     ZeichneHervorhebung(z.bild, projekt.Messpunkte, punkt, lage);
 
+    // Nach einer gewollten Änderung des Aussehens mit KINOVARK_VORLAGE_SCHREIBEN=1 neu schreiben
+    // und die Vorlage ansehen, bevor sie eingecheckt wird.
     const QString pfad = QStringLiteral(KINOVARK_DIAGRAMMVORLAGEN "/Diagrammvorlage.png");
     if (qEnvironmentVariableIsSet("KINOVARK_VORLAGE_SCHREIBEN")) {
         ASSERT_TRUE(z.bild.save(pfad));
