@@ -129,6 +129,9 @@ void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projekt
     const std::vector<float> ordinate =
         Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
     skalierung = BerechneSkalierung(abszisse, ordinate, bild.size());
+    if (bild.isNull()) {
+        return; // ein Bild ohne Pixel, etwa ein Fenster, das noch keine Größe hat
+    }
     if (bild.format() != QImage::Format_ARGB32_Premultiplied) {
         bild.convertTo(QImage::Format_ARGB32_Premultiplied);
     }

@@ -69,6 +69,9 @@ void ZeichneKommentarschild(QImage& bild, int cx, int cy, const QString& komment
 
 void ZeichneHervorhebung(QImage& bild, const std::vector<TMesspunkt>& messpunkte,
                          int32_t ausgewaehlterMesspunkt, QPoint lage) {
+    if (bild.isNull()) {
+        return;
+    }
     if (bild.format() != QImage::Format_ARGB32_Premultiplied) {
         bild.convertTo(QImage::Format_ARGB32_Premultiplied);
     }

@@ -186,6 +186,7 @@ TEST(ZeichneDiagramm, UnsinnigeWerteZeichnenOhneAbsturz) {
         EXPECT_TRUE(std::isfinite(z.skalierung.FaktorX));
         EXPECT_TRUE(std::isfinite(z.skalierung.FaktorY));
     }
+    EXPECT_TRUE(Zeichne(PunkteBei(faelle[0]), QSize(0, 0)).bild.isNull());
     // Im ersten Fall bleibt nur der dritte Punkt: dasselbe Bild wie von ihm allein.
     EXPECT_EQ(Zeichne(PunkteBei(faelle[0]), QSize(423, 290)).bild,
               Zeichne(PunkteBei({{2.0f, 2.0f}}), QSize(423, 290)).bild);
