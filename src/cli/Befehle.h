@@ -20,4 +20,8 @@ int BefehlStandbild(const QStringList& argumente);
 // kinovark-cli ausgleichen PROJEKT --modell NAME [--abszisse GRÖSSE] [--ordinate GRÖSSE]
 int BefehlAusgleichen(const QStringList& argumente);
 
+// kinovark-cli diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME]
+// [--ordinate NAME]
+int BefehlDiagramm(const QStringList& argumente);
+
 } // namespace kinovark

@@ -1,6 +1,8 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 
+#include "shell/Schriftersatz.h"
+
 #include <QGuiApplication>
 
 namespace {
@@ -21,6 +23,10 @@ constexpr Unterbefehl kUnterbefehle[] = {
     {"ausgleichen", kinovark::BefehlAusgleichen,
      "ausgleichen PROJEKT --modell MODELL [--abszisse GRÖSSE] [--ordinate GRÖSSE]   Parameter "
      "der Trendkurve nach kleinsten Quadraten"},
+    {"diagramm", kinovark::BefehlDiagramm,
+     "diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME] [--ordinate NAME]\n"
+     "                           das Diagramm des Projekts als Bilddatei (Größen t, x, y, v, vx, "
+     "vy, a, ax, ay)"},
 };
 
 int Aufrufhilfe() {
@@ -53,6 +59,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtAusgabe = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
     QGuiApplication app(argc, argv);
+    kinovark::SchriftartenZuordnen();
     QStringList argumente = QCoreApplication::arguments().mid(1);
     if (argumente.isEmpty()) {
         return Aufrufhilfe();

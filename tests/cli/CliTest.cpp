@@ -1,6 +1,7 @@
 #include "CliLauf.h"
 #include "model/Projektdatei.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -10,8 +11,9 @@ using namespace kinovark;
 
 namespace {
 
-TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
-    QTemporaryDir ordner;
+// Drei Punkte auf der x-Achse, 0,1 m je Pixel: x = 0; 0,1; 0,3 m bei t = 0, 40, 80 ms, also
+// vx = 2,5 und 5 m/s an den Punkten 2 und 3. Die abgeleiteten Felder stehen noch auf 0.
+Projektdaten DreiPunkteAufDerXAchse() {
     Projektdaten projekt;
     projekt.Einstellungen.Laengeneinheit = "m";
     projekt.Einstellungen.UrsprungX = 0;
@@ -20,6 +22,12 @@ TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
     MesspunktSetzen(projekt, 0, 0, 0);
     MesspunktSetzen(projekt, 1, 0, 40);
     MesspunktSetzen(projekt, 3, 0, 80);
+    return projekt;
+}
+
+TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
+    QTemporaryDir ordner;
+    Projektdaten projekt = DreiPunkteAufDerXAchse();
     const QString pfad = ordner.filePath("wurf.Kinovark");
     ProjektdateiSchreiben(projekt, pfad); // abgeleitete Felder stehen noch auf 0
 
@@ -72,6 +80,138 @@ TEST(KinovarkCli, FalscherAufrufZeigtDieBefehle) {
         EXPECT_EQ(lauf.status, 2);
         EXPECT_TRUE(lauf.fehler.contains("tabelle DATEI.Kinovark")) << lauf.fehler.toStdString();
     }
+}
+
+// Das Diagramm vx über t mit einer waagerechten Trendgeraden weit über den Daten. Nur wenn der
+// Befehl die Kinematik rechnet, liegen die Punkte oben.
+QString DiagrammProjekt(const QTemporaryDir& ordner, const QString& name = "lauf.Kinovark",
+                        int32_t abszisse = 0, int32_t ordinate = 4) {
+    Projektdaten projekt = DreiPunkteAufDerXAchse();
+    projekt.Diagramm.Abszisse = abszisse;
+    projekt.Diagramm.Ordinate = ordinate;
+    projekt.Diagramm.Trendkurve = 1; // waagerechte Gerade weit über den Daten
+    projekt.Diagramm.LinearM = 0.0f;
+    projekt.Diagramm.LinearB = 1000.0f;
+    const QString pfad = ordner.filePath(name);
+    ProjektdateiSchreiben(projekt, pfad);
+    return pfad;
+}
+
+bool Nahe(QColor ist, QColor soll, int toleranz) {
+    return std::abs(ist.red() - soll.red()) <= toleranz &&
+           std::abs(ist.green() - soll.green()) <= toleranz &&
+           std::abs(ist.blue() - soll.blue()) <= toleranz;
+}
+
+// Bei 423 × 290: t 0 … 0,08 s auf 378 Pixel, vx 0 … 5 auf 230 Pixel. Punkt 3 liegt bei
+// (398, 30), Punkt 2 bei (209, 145); die gespeicherte Gerade läuft auf Zeile 0.
+TEST(KinovarkCli, DiagrammInJedemBildformat) {
+    QTemporaryDir ordner;
+    const QString projekt = DiagrammProjekt(ordner);
+    struct Fall {
+        const char* datei;
+        int toleranz;
+    };
+    for (const Fall& fall : {Fall{"d.png", 2}, Fall{"d.bmp", 2}, Fall{"d.ppm", 2},
+                             Fall{"d.jpg", 40}, Fall{"d.jpeg", 40}}) {
+        const QString ausgabe = ordner.filePath(fall.datei);
+        const Lauf lauf = Cli({"diagramm", projekt, ausgabe});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_TRUE(lauf.fehler.isEmpty()) << lauf.fehler.toStdString();
+        const QImage bild(ausgabe);
+        ASSERT_EQ(bild.size(), QSize(423, 290)) << fall.datei;
+        EXPECT_TRUE(Nahe(bild.pixelColor(398, 30), QColor(64, 63, 80), fall.toleranz));
+        EXPECT_TRUE(Nahe(bild.pixelColor(209, 145), QColor(64, 63, 80), fall.toleranz));
+        EXPECT_TRUE(Nahe(bild.pixelColor(20, 150), QColor(0, 0, 0), fall.toleranz)); // Achse
+        const QColor kurve = bild.pixelColor(300, 0); // JPEG verwischt die Farbe einer Zeile
+        EXPECT_GT(kurve.red() - kurve.green(), 100);
+        EXPECT_TRUE(Nahe(bild.pixelColor(300, 200), QColor(255, 255, 255), fall.toleranz));
+    }
+    // PPM von Hand gelesen: binäres P6 mit Breite, Höhe und 255, dann RGB je Pixel.
+    QFile ppm(ordner.filePath("d.ppm"));
+    ASSERT_TRUE(ppm.open(QIODevice::ReadOnly));
+    const QByteArray daten = ppm.readAll();
+    const QByteArray kopf = "P6\n423 290\n255\n";
+    ASSERT_TRUE(daten.startsWith(kopf));
+    ASSERT_EQ(daten.size(), kopf.size() + 423 * 290 * 3);
+    const auto pixel = [&](int x, int y) {
+        const qsizetype i = kopf.size() + (qsizetype{y} * 423 + x) * 3;
+        return QColor(uint8_t(daten[i]), uint8_t(daten[i + 1]), uint8_t(daten[i + 2]));
+    };
+    EXPECT_EQ(pixel(398, 30), QColor(64, 63, 80));
+    EXPECT_EQ(pixel(300, 0), QColor(255, 0, 0));
+}
+
+// Größe und Achsen aus dem Aufruf: y ist überall 0, x 0 … 0,3 auf 800 - 45 Pixel.
+TEST(KinovarkCli, DiagrammMitGroesseUndAchsen) {
+    QTemporaryDir ordner;
+    const QString ausgabe = ordner.filePath("gross.png");
+    const Lauf lauf = Cli({"diagramm", DiagrammProjekt(ordner), ausgabe, "--breite", "800",
+                           "--hoehe", "600", "--abszisse", "x", "--ordinate", "y"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const QImage bild(ausgabe);
+    ASSERT_EQ(bild.size(), QSize(800, 600));
+    EXPECT_TRUE(Nahe(bild.pixelColor(800 - 25, 600 - 30), QColor(64, 63, 80), 2));
+    EXPECT_TRUE(Nahe(bild.pixelColor(20 + 252, 600 - 30), QColor(64, 63, 80), 2)); // x = 0,1
+}
+
+TEST(KinovarkCli, DiagrammOhnePunkteIstWeiss) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath("leer.Kinovark");
+    ProjektdateiSchreiben(Projektdaten{}, pfad);
+    const QString ausgabe = ordner.filePath("leer.png");
+    ASSERT_EQ(Cli({"diagramm", pfad, ausgabe}).status, 0);
+    QImage weiss(423, 290, QImage::Format_RGB32);
+    weiss.fill(Qt::white);
+    EXPECT_EQ(QImage(ausgabe).convertToFormat(QImage::Format_RGB32), weiss);
+}
+
+TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
+    QTemporaryDir ordner;
+    const QString projekt = DiagrammProjekt(ordner);
+    const QString kaputt = DiagrammProjekt(ordner, "kaputt.Kinovark", 12);
+    const QString ausgabe = ordner.filePath("d.png");
+    struct Fall {
+        QStringList argumente;
+        int status;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {{"/gibt/es/nicht.Kinovark", ausgabe},
+         1,
+         "Datei /gibt/es/nicht.Kinovark kann nicht geöffnet werden\n"},
+        {{projekt, ausgabe, "--ordinate", "vz"},
+         1,
+         "'vz' ist keine Diagrammgröße (t, x, y, v, vx, vy, a, ax oder ay)\n"},
+        {{projekt, ausgabe, "--breite", "abc"}, 1, "'abc' ist kein gültiger Integerwert\n"},
+        {{projekt, ausgabe, "--hoehe", "100"},
+         1,
+         "Breite und Höhe müssen zwischen 150 und 3000 Pixeln liegen, nicht 100\n"},
+        {{projekt, ordner.filePath("d.gif")},
+         1,
+         "Das Bildformat von " + ordner.filePath("d.gif") +
+             " ist unbekannt (png, ppm, bmp, jpg oder jpeg)\n"},
+        {{kaputt, ausgabe},
+         1,
+         "Das Projekt nennt die Achsengröße 12, die es nicht gibt; bitte mit --abszisse und "
+         "--ordinate wählen\n"},
+        {{projekt}, 2, ""},
+        {{projekt, ausgabe, "--farbe", "rot"}, 2, ""},
+        {{projekt, ausgabe, "--breite"}, 2, ""},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf lauf = Cli(QStringList{"diagramm"} + fall.argumente);
+        EXPECT_EQ(lauf.status, fall.status) << fall.argumente.join(' ').toStdString();
+        if (fall.status == 1) {
+            EXPECT_EQ(lauf.fehler.toStdString(), fall.meldung.toStdString());
+        } else {
+            EXPECT_TRUE(lauf.fehler.startsWith("Aufruf: kinovark-cli diagramm PROJEKT AUSGABE"))
+                << lauf.fehler.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(ausgabe));
+    }
+    // Mit gewählten Achsen lässt sich auch ein Projekt mit unsinniger Achsenauswahl zeichnen.
+    EXPECT_EQ(Cli({"diagramm", kaputt, ausgabe, "--abszisse", "t", "--ordinate", "x"}).status, 0);
 }
 
 } // namespace

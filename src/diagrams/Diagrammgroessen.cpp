@@ -1,0 +1,47 @@
+#include "diagrams/Diagrammgroessen.h"
+
+#include "common/Fehler.h"
+
+#include <cmath>
+
+namespace kinovark {
+
+namespace {
+
+// Die Felder der Größen 1 bis 8; die Zeit (Index 0) wird aus t und t0 berechnet.
+constexpr float TMesspunkt::*kFelder[] = {&TMesspunkt::x,  &TMesspunkt::y,  &TMesspunkt::v,
+                                          &TMesspunkt::vx, &TMesspunkt::vy, &TMesspunkt::a,
+                                          &TMesspunkt::ax, &TMesspunkt::ay};
+
+float Groesse(const TMesspunkt& punkt, float t0, int index) {
+    if (index == 0) {
+        // In double gerechnet, damit große Videozeiten nicht schon vor dem Teilen runden.
+        return static_cast<float>((static_cast<double>(punkt.t) - static_cast<double>(t0)) /
+                                  1000.0);
+    }
+    return punkt.*kFelder[index - 1];
+}
+
+} // namespace
+
+int DiagrammgroessenIndex(const QString& name) {
+    for (int i = 0; i < static_cast<int>(kDiagrammgroessen.size()); ++i) {
+        if (name == QLatin1String(kDiagrammgroessen[static_cast<size_t>(i)])) {
+            return i;
+        }
+    }
+    throw Fehler(MitPlatzhalter(
+        QStringLiteral("'%s' ist keine Diagrammgröße (t, x, y, v, vx, vy, a, ax oder ay)"), name));
+}
+
+std::vector<float> Diagrammwerte(const Projektdaten& projekt, int index) {
+    std::vector<float> werte;
+    werte.reserve(projekt.Messpunkte.size());
+    for (const auto& punkt : projekt.Messpunkte) {
+        const float wert = Groesse(punkt, projekt.Einstellungen.t0, index);
+        werte.push_back(std::isfinite(wert) ? wert : KeinWertF);
+    }
+    return werte;
+}
+
+} // namespace kinovark

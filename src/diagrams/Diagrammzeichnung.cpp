@@ -1,0 +1,158 @@
+#include "diagrams/Diagrammzeichnung.h"
+
+#include "diagrams/Diagrammgroessen.h"
+#include "diagrams/Diagrammschrift.h"
+#include "diagrams/Ellipse.h"
+#include "diagrams/Rasterung.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace kinovark {
+
+namespace {
+
+const QColor kGitterfarbe(0, 0, 0, 32);
+const QColor kPunktfarbe(64, 63, 80, 255);
+const QColor kPunktumriss(64, 63, 80, 200);
+const QColor kKommentarpunktfarbe(255, 0, 0, 255);
+const QColor kTrendkurvenfarbe(255, 0, 0, 255);
+
+// Alles, was die Schritte einer Zeichnung gemeinsam brauchen.
+struct Zeichnung {
+    Pixelfeld& feld;
+    QPainter& maler;
+    const DiagrammSkalierung& s;
+    int W, H;
+    int x0, y0; // Spalte der Abszisse 0, Zeile der Ordinate 0
+    Mischfarbe farbe;
+
+    int Spalte(double wert) const { return DatenZuPixelX(s, W, static_cast<float>(wert)); }
+    int Zeile(double wert) const { return DatenZuPixelY(s, H, static_cast<float>(wert)); }
+};
+
+// Lage eines Achsennamens: ohne Index, oder Buchstabe und tiefer gestellter Index.
+struct Titellage {
+    int x, y, yMitIndex;
+    int xIndexV, xIndexA, yIndex;
+};
+
+void ZeichneTitel(QPainter& maler, const QString& name, const Titellage& lage) {
+    const bool mitIndex = name.size() > 1;
+    maler.setFont(Diagrammschrift("Segoe UI", 13));
+    TextInZelle(maler, lage.x, mitIndex ? lage.yMitIndex : lage.y, mitIndex ? name.left(1) : name);
+    if (mitIndex) {
+        maler.setFont(Diagrammschrift("Segoe UI", 10));
+        const int x = name.front() == QLatin1Char('v') ? lage.xIndexV : lage.xIndexA;
+        TextInZelle(maler, x, lage.yIndex, name.mid(1));
+    }
+}
+
+void ZeichneAchsen(Zeichnung& z, const QString& ordinatenName, const QString& abszissenName) {
+    const int W = z.W, H = z.H, x0 = z.x0, y0 = z.y0;
+    LinieGeglaettet(z.feld, 20, y0, W - 25, y0, z.farbe);
+    LinieGeglaettet(z.feld, W - 18, y0, W - 25, y0 - 3, z.farbe);
+    LinieGeglaettet(z.feld, W - 25, y0 - 3, W - 25, y0 + 3, z.farbe);
+    LinieGeglaettet(z.feld, W - 25, y0 + 3, W - 18, y0, z.farbe);
+    ZeichneTitel(z.maler, abszissenName, {W - 16, y0 - 11, y0 - 10, W - 8, W - 6, y0 - 2});
+
+    LinieGeglaettet(z.feld, x0, 30, x0, H - 30, z.farbe);
+    LinieGeglaettet(z.feld, x0, 23, x0 - 3, 30, z.farbe);
+    LinieGeglaettet(z.feld, x0 - 3, 30, x0 + 3, 30, z.farbe);
+    LinieGeglaettet(z.feld, x0 + 3, 30, x0, 23, z.farbe);
+    ZeichneTitel(z.maler, ordinatenName, {x0 + 10, 9, 9, x0 + 18, x0 + 20, 17});
+}
+
+// Je Teilstrich: Strich, Beschriftung, dann die Gitterlinie darüber.
+void ZeichneTeilung(Zeichnung& z) {
+    const Mischfarbe gitter(kGitterfarbe);
+    z.maler.setFont(Diagrammschrift("Segoe UI", 9));
+    for (const Teilstrich& strich : AbszissenTeilung(z.s)) {
+        const int p = z.Spalte(strich.Wert);
+        LinieGeglaettet(z.feld, p, z.y0 - 3, p, z.y0 + 4, z.farbe);
+        TextInZelle(z.maler, p + 2, z.y0 + 4, strich.Text);
+        LinieGeglaettet(z.feld, p, z.H - 30, p, 30, gitter);
+    }
+    for (const Teilstrich& strich : OrdinatenTeilung(z.s)) {
+        const int q = z.Zeile(strich.Wert);
+        LinieGeglaettet(z.feld, z.x0 - 3, q, z.x0 + 3, q, z.farbe);
+        TextInZelle(z.maler, z.x0 + 5, q - 4, strich.Text);
+        LinieGeglaettet(z.feld, 20, q, z.W - 25, q, gitter);
+    }
+}
+
+// Eine Marke je Punkt mit beiden Werten, nur wenn sie ganz ins Bild passt.
+void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<float>& abszisse,
+                   const std::vector<float>& ordinate) {
+    const Ellipsenstempel marke =
+        BerechneEllipsenstempel(4, 3, true, true, kPunktumriss, kPunktfarbe);
+    const Ellipsenstempel kommentarmarke =
+        BerechneEllipsenstempel(4, 3, true, true, kPunktfarbe, kKommentarpunktfarbe);
+    for (size_t i = 0; i < abszisse.size(); ++i) {
+        if (abszisse[i] == KeinWertF || ordinate[i] == KeinWertF) {
+            continue;
+        }
+        const int p = DatenZuPixelX(z.s, z.W, abszisse[i]);
+        const int q = DatenZuPixelY(z.s, z.H, ordinate[i]);
+        if (p - 4 < 0 || q - 3 < 0 || p + 4 > z.W || q + 3 > z.H) {
+            continue;
+        }
+        const bool kommentiert = !projekt.Messpunkte[i].Kommentar.isEmpty();
+        Stemple(z.feld, p, q, kommentiert ? kommentarmarke : marke);
+    }
+}
+
+// Über die ganze Bildbreite, Ränder eingeschlossen: je Spalte ein Stück zur nächsten. Jeder
+// Funktionswert dient als Ende des einen und Anfang des nächsten Stücks. Wo die Kurve keine
+// Zahl ergibt, fehlt das Stück.
+void ZeichneTrendkurve(Zeichnung& z, const Kurvenfunktion& f) {
+    const Mischfarbe rot(kTrendkurvenfarbe);
+    const auto wert = [&](int spalte) { return static_cast<float>(f(PixelZuDatenX(z.s, spalte))); };
+    float y1 = wert(0);
+    for (int i = 0; i <= z.W; ++i) {
+        const float y2 = wert(i + 1);
+        if (!std::isnan(y1) && !std::isnan(y2)) {
+            LinieGeglaettet(z.feld, i, DatenZuPixelY(z.s, z.H, y1), i + 1,
+                            DatenZuPixelY(z.s, z.H, y2), rot);
+        }
+        y1 = y2;
+    }
+}
+
+} // namespace
+
+void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projektdaten& projekt,
+                     const QString& ordinatenName, const QString& abszissenName,
+                     const QColor& farbe, const Kurvenfunktion& trendkurve) {
+    const std::vector<float> abszisse =
+        Diagrammwerte(projekt, DiagrammgroessenIndex(abszissenName));
+    const std::vector<float> ordinate =
+        Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
+    skalierung = BerechneSkalierung(abszisse, ordinate, bild.size());
+    if (bild.isNull()) {
+        return; // ein Bild ohne Pixel, etwa ein Fenster, das noch keine Größe hat
+    }
+    if (bild.format() != QImage::Format_ARGB32_Premultiplied) {
+        bild.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    Pixelfeld feld(bild);
+    QPainter maler(&bild);
+    maler.setPen(farbe);
+    const int W = bild.width(), H = bild.height();
+    Zeichnung z{feld,
+                maler,
+                skalierung,
+                W,
+                H,
+                DatenZuPixelX(skalierung, W, 0.0f),
+                DatenZuPixelY(skalierung, H, 0.0f),
+                Mischfarbe(farbe)};
+    ZeichneAchsen(z, ordinatenName, abszissenName);
+    ZeichneTeilung(z);
+    ZeichnePunkte(z, projekt, abszisse, ordinate);
+    if (trendkurve) {
+        ZeichneTrendkurve(z, trendkurve);
+    }
+}
+
+} // namespace kinovark

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "diagrams/DiagrammSkalierung.h"
+#include "model/Projektdaten.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <functional>
+
+namespace kinovark {
+
+// Die Trendkurve als Funktion der Abszisse; leer, wenn keine Kurve gewählt ist.
+using Kurvenfunktion = std::function<long double(long double)>;
+
+// Zeichnet das Diagramm der Größe `ordinatenName` über `abszissenName` (Namen wie in
+// kDiagrammgroessen) in das zuvor auf Größe gebrachte und weiß gefüllte Bild: Achsen mit
+// Pfeilen und Namen, Teilung mit Beschriftung und Gitter, eine Marke je Punkt und die
+// Trendkurve. `farbe` gilt für Achsen, Teilstriche und Texte. Die Umrechnung des Bildes steht
+// in `skalierung`, bevor gezeichnet wird: wirft die Trendkurve (ein Parameter ist keine Zahl),
+// bleiben Skalierung und alles zuvor Gezeichnete gültig. Ein unbekannter Name wirft Fehler,
+// bevor etwas geändert ist. Das Bild wird, wenn nötig, nach ARGB32_Premultiplied gewandelt.
+void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projektdaten& projekt,
+                     const QString& ordinatenName, const QString& abszissenName,
+                     const QColor& farbe, const Kurvenfunktion& trendkurve = {});
+
+} // namespace kinovark
