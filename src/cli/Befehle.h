@@ -17,4 +17,10 @@ int BefehlDemo(const QStringList& argumente);
 // kinovark-cli standbild VIDEO ZEIT AUSGABE
 int BefehlStandbild(const QStringList& argumente);
 
+// kinovark-cli export PROJEKT AUSGABE [--spalten ...]: Format nach der Endung (xls, xlsx, csv).
+int BefehlExport(const QStringList& argumente);
+
+// kinovark-cli drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]: Ausdruck auf A4 als PDF.
+int BefehlDrucken(const QStringList& argumente);
+
 } // namespace kinovark
