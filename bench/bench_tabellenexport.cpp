@@ -30,6 +30,20 @@ void Export(benchmark::State& state, Schreiber schreiber, const char* endung) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Nur das Schreiben einer schon gefüllten Tabelle, um die Zeit der Datei von der des Füllens
+// zu trennen.
+void XlsxNurSchreiben(benchmark::State& state) {
+    Projektdaten projekt = ProjektMitWurf(static_cast<int>(state.range(0)));
+    Auswahltabelle tabelle;
+    FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
+    const QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("tabelle.xlsx"));
+    for (auto _ : state) {
+        SchreibeXlsxDatei(tabelle, pfad);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void XlsExport(benchmark::State& state) {
     Export(state, SchreibeXlsDatei, "xls");
 }
@@ -61,6 +75,7 @@ void DruckAlsPdf(benchmark::State& state) {
 
 BENCHMARK(XlsExport)->Arg(65535)->Unit(benchmark::kMillisecond);
 BENCHMARK(XlsxExport)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(XlsxNurSchreiben)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(CsvExport)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DruckAlsPdf)->Arg(10000)->Unit(benchmark::kMillisecond);
 
