@@ -24,4 +24,10 @@ int BefehlAusgleichen(const QStringList& argumente);
 // [--ordinate NAME]
 int BefehlDiagramm(const QStringList& argumente);
 
+// kinovark-cli export PROJEKT AUSGABE [--spalten ...]: Format nach der Endung (xls, xlsx, csv).
+int BefehlExport(const QStringList& argumente);
+
+// kinovark-cli drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]: Ausdruck auf A4 als PDF.
+int BefehlDrucken(const QStringList& argumente);
+
 } // namespace kinovark

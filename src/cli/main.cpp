@@ -11,6 +11,7 @@ struct Unterbefehl {
     const char* name;
     kinovark::Befehl ausfuehren;
     const char* aufruf;
+    bool schriften = false; // braucht Schriften zum Zeichnen von Text
 };
 
 // Jeder Unterbefehl steht in einer eigenen Datei und hier mit einer Zeile.
@@ -27,6 +28,11 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME] [--ordinate NAME]\n"
      "                           das Diagramm des Projekts als Bilddatei (Größen t, x, y, v, vx, "
      "vy, a, ax, ay)"},
+    {"export", kinovark::BefehlExport,
+     "export PROJEKT AUSGABE [--spalten Nr,t,x,y,v,vx,vy,a,ax,ay]   Tabelle als xls, xlsx "
+     "oder csv"},
+    {"drucken", kinovark::BefehlDrucken,
+     "drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]   Tabellenausdruck auf A4 als PDF"},
 };
 
 int Aufrufhilfe() {

@@ -1,8 +1,13 @@
 #include "CliLauf.h"
 #include "model/Projektdatei.h"
+#include "support/Dateien.h"
+#include "support/Projektbau.h"
+#include "support/XlsLeser.h"
 
 #include <QFile>
 #include <QImage>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -212,6 +217,89 @@ TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
     }
     // Mit gewählten Achsen lässt sich auch ein Projekt mit unsinniger Achsenauswahl zeichnen.
     EXPECT_EQ(Cli({"diagramm", kaputt, ausgabe, "--abszisse", "t", "--ordinate", "x"}).status, 0);
+// Ein gespeichertes Projekt mit drei Punkten für export und drucken.
+class CliTabellenausgabe : public ::testing::Test {
+protected:
+    CliTabellenausgabe() { ProjektdateiSchreiben(ProjektMitDreiPunkten(), projekt); }
+    QString Pfad(const char* name) const { return ordner.filePath(QString::fromUtf8(name)); }
+
+    QTemporaryDir ordner;
+    QString projekt = ordner.filePath("wurf.Kinovark");
+};
+
+TEST_F(CliTabellenausgabe, ExportNachEndungMitAllenSpalten) {
+    ASSERT_EQ(Cli({"export", projekt, Pfad("a.xls")}).status, 0);
+    const auto zellen = XlsZellen(Dateiinhalt(Pfad("a.xls")));
+    ASSERT_EQ(zellen.size(), 40u);
+    EXPECT_EQ(zellen[0].text, "Nr.");
+    EXPECT_EQ(zellen[39].text, "0,0000"); // ay des dritten Punktes
+
+    ASSERT_EQ(Cli({"export", projekt, Pfad("a.XLSX")}).status, 0);
+    EXPECT_TRUE(Dateiinhalt(Pfad("a.XLSX")).startsWith("PK"));
+    ASSERT_EQ(Cli({"export", projekt, Pfad("a.csv")}).status, 0);
+    EXPECT_TRUE(Dateiinhalt(Pfad("a.csv")).startsWith("\xEF\xBB\xBFNr.;t [in s];x [in m];"));
+}
+
+TEST_F(CliTabellenausgabe, SpaltenInFesterReihenfolge) {
+    const Lauf lauf = Cli({"export", projekt, Pfad("tv.xls"), "--spalten", "v,t"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    const auto zellen = XlsZellen(Dateiinhalt(Pfad("tv.xls")));
+    ASSERT_EQ(zellen.size(), 8u);
+    EXPECT_EQ(zellen[0].text, "t [in s]");
+    EXPECT_EQ(zellen[4].text, "v [in m/s]");
+}
+
+TEST_F(CliTabellenausgabe, FalscheAngabenOhneDateiUndAlteBleibt) {
+    LegeDateiAn(Pfad("alt.xls"), "alter Inhalt");
+    struct Fall {
+        QStringList argumente;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {{"export", projekt, Pfad("alt.xls"), "--spalten", "t,q"}, "Unbekannte Spalte 'q'"},
+        {{"export", projekt, Pfad("alt.xls"), "--spalten", ""}, "keine Spalte"},
+        {{"export", projekt, Pfad("alt.xls"), "--quer"}, "Unbekannte Option --quer"},
+        {{"export", projekt, Pfad("a.txt")}, "a.txt ist unbekannt"},
+        {{"export", projekt, Pfad("fehlt/a.xls")}, "kann nicht erstellt werden"},
+        {{"export", Pfad("fehlt.Kinovark"), Pfad("b.xls")}, "kann nicht geöffnet werden"},
+        {{"drucken", projekt, Pfad("a.png")}, "endet nicht auf .pdf"},
+        {{"drucken", projekt, Pfad("fehlt/a.pdf")}, "kann nicht erstellt werden"},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf lauf = Cli(fall.argumente);
+        EXPECT_EQ(lauf.status, 1) << fall.meldung;
+        EXPECT_TRUE(lauf.fehler.contains(QString::fromUtf8(fall.meldung)))
+            << lauf.fehler.toStdString();
+    }
+    EXPECT_EQ(Dateiinhalt(Pfad("alt.xls")), "alter Inhalt");
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2); // Projekt und alt.xls
+}
+
+TEST_F(CliTabellenausgabe, FehlendeDateiZeigtDenAufruf) {
+    for (const char* befehl : {"export", "drucken"}) {
+        const Lauf lauf = Cli({befehl, projekt});
+        EXPECT_EQ(lauf.status, 2);
+        EXPECT_TRUE(lauf.fehler.contains(
+            QStringLiteral("Aufruf: kinovark-cli %1 PROJEKT").arg(QLatin1String(befehl))));
+    }
+}
+
+TEST_F(CliTabellenausgabe, DruckenHochUndQuerAufA4) {
+    struct Fall {
+        QStringList zusatz;
+        const char* groesse;
+    };
+    for (const Fall& fall :
+         {Fall{{}, "595 x 842 pts"}, Fall{{"--quer", "--spalten", "Nr,x"}, "842 x 595 pts"}}) {
+        const QString pdf = Pfad("druck.pdf");
+        const Lauf lauf = Cli(QStringList{"drucken", projekt, pdf} + fall.zusatz);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(Werkzeugausgabe("pdfinfo", {pdf})).contains(fall.groesse));
+        const QString text = QString::fromUtf8(Werkzeugausgabe("pdftotext", {"-layout", pdf, "-"}));
+        EXPECT_TRUE(text.contains(QFileInfo(projekt).absoluteFilePath()));
+        EXPECT_TRUE(text.contains("Seite: 1 von 1"));
+        EXPECT_EQ(text.contains("t [in s]"), fall.zusatz.isEmpty());
+    }
 }
 
 } // namespace

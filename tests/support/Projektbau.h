@@ -27,4 +27,20 @@ inline Projektdaten ProjektMitWurf(int anzahl) {
     return projekt;
 }
 
+// Drei Punkte, 40 ms auseinander, in Metern, noch nicht berechnet: (0 | 0), (0,1 | 0,1) und
+// (-0,1 | 0,2). Der erste hat danach keine Geschwindigkeit, die ersten beiden keine
+// Beschleunigung.
+inline Projektdaten ProjektMitDreiPunkten() {
+    Projektdaten projekt;
+    auto& e = projekt.Einstellungen;
+    e.Laengeneinheit = QStringLiteral("m");
+    e.UrsprungX = 100;
+    e.UrsprungY = 300;
+    e.Skalierung = 0.01f;
+    MesspunktSetzen(projekt, 100, 300, 0);
+    MesspunktSetzen(projekt, 110, 290, 40);
+    MesspunktSetzen(projekt, 90, 280, 80);
+    return projekt;
+}
+
 } // namespace kinovark

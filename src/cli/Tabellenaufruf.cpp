@@ -1,0 +1,75 @@
+#include "cli/Tabellenaufruf.h"
+
+#include "common/Fehler.h"
+#include "model/Projektdatei.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <iterator>
+
+namespace kinovark {
+
+namespace {
+
+// Die Namen der Spalten auf der Befehlszeile, in der Reihenfolge von kAlleSpalten.
+constexpr const char* kSpaltennamen[] = {"Nr", "t", "x", "y", "v", "vx", "vy", "a", "ax", "ay"};
+
+// Die Reihenfolge der Namen spielt keine Rolle: die Tabelle ordnet die Spalten selbst.
+Spaltenauswahl LiesSpalten(const QString& liste) {
+    Spaltenauswahl auswahl{};
+    for (const QString& name : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto* gefunden = std::find_if(std::begin(kSpaltennamen), std::end(kSpaltennamen),
+                                            [&](const char* n) { return name.trimmed() == n; });
+        if (gefunden == std::end(kSpaltennamen)) {
+            throw Fehler(MitPlatzhalter(QStringLiteral("Unbekannte Spalte '%s'; möglich sind "
+                                                       "Nr, t, x, y, v, vx, vy, a, ax und ay"),
+                                        name));
+        }
+        auswahl[static_cast<size_t>(gefunden - std::begin(kSpaltennamen))] = true;
+    }
+    if (std::find(auswahl.begin(), auswahl.end(), true) == auswahl.end()) {
+        throw Fehler(QStringLiteral("Es ist keine Spalte gewählt"));
+    }
+    return auswahl;
+}
+
+} // namespace
+
+Tabellenaufruf LiesTabellenaufruf(const QStringList& argumente, bool querErlaubt,
+                                  bool& vollstaendig) {
+    Tabellenaufruf aufruf;
+    QStringList dateien;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& argument = argumente[i];
+        if (argument == QLatin1String("--spalten")) {
+            if (++i == argumente.size()) {
+                throw Fehler(QStringLiteral("Nach --spalten fehlt die Liste der Spalten"));
+            }
+            aufruf.spalten = LiesSpalten(argumente[i]);
+        } else if (argument.startsWith(QLatin1String("--spalten="))) {
+            aufruf.spalten = LiesSpalten(argument.mid(10));
+        } else if (querErlaubt && argument == QLatin1String("--quer")) {
+            aufruf.quer = true;
+        } else if (argument.startsWith(QLatin1String("--"))) {
+            throw Fehler(MitPlatzhalter(QStringLiteral("Unbekannte Option %s"), argument));
+        } else {
+            dateien << argument;
+        }
+    }
+    vollstaendig = dateien.size() == 2;
+    if (vollstaendig) {
+        aufruf.projekt = dateien[0];
+        aufruf.ausgabe = dateien[1];
+    }
+    return aufruf;
+}
+
+Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt) {
+    ProjektdateiLesen(projekt, aufruf.projekt);
+    projekt.Projektdatei = QFileInfo(aufruf.projekt).absoluteFilePath();
+    Auswahltabelle tabelle;
+    FuelleAuswahltabelle(tabelle, projekt, aufruf.spalten);
+    return tabelle;
+}
+
+} // namespace kinovark

@@ -1,0 +1,174 @@
+#include "tables/Tabellendruck.h"
+
+#include "common/Fehler.h"
+#include "common/Zahlentext.h"
+
+#include <QDateTime>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kinovark {
+
+namespace {
+
+// Maße der Seite in Zehntelmillimetern.
+constexpr int kObererRand = 100;
+constexpr int kUntererRand = 200;
+constexpr int kZeilenabstand = 33;
+constexpr int kTitelhoehe = 48;
+constexpr int kFusshoehe = 36;
+constexpr int kZeilenhoehe = 33;
+constexpr int kLinienbreite = 2;
+constexpr long double kSpaltenfaktor = 2.5L; // Zehntelmillimeter je Pixel Spaltenbreite
+
+const QColor kGruen(0, 128, 0);
+const QColor kRot(255, 0, 0);
+
+struct Seite {
+    int breite = 0; // W10
+    int hoehe = 0;  // H10
+};
+
+// Die ganze Seite in ganzen Millimetern (abgeschnitten) mal zehn.
+Seite SeitenmasseVon(const QPagedPaintDevice& drucker) {
+    const QPageLayout layout = drucker.pageLayout();
+    const int dpiX = drucker.logicalDpiX();
+    const int dpiY = drucker.logicalDpiY();
+    const double breite = layout.fullRectPixels(dpiX).width() / double(dpiX) * 25.4;
+    const double hoehe = layout.fullRectPixels(dpiY).height() / double(dpiY) * 25.4;
+    return {10 * static_cast<int>(breite), 10 * static_cast<int>(hoehe)};
+}
+
+// Die Schrift, deren Zeilenhöhe (Oberlänge, Unterlänge und Durchschuss) `hoehe` ist.
+QFont Druckschrift(int hoehe) {
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setStyleHint(QFont::SansSerif);
+    schrift.setPixelSize(1000);
+    const qreal tausend = QFontMetricsF(schrift).height();
+    schrift.setPixelSize(std::max(1, static_cast<int>(std::lround(hoehe * 1000 / tausend))));
+    return schrift;
+}
+
+// Schreibt Text mit der linken oberen Ecke seiner Zeile an (x, y); y wächst nach oben.
+void Schreibe(QPainter& maler, int x, int y, const QString& text) {
+    maler.drawText(QPointF(x, -y + maler.fontMetrics().ascent()), text);
+}
+
+int Textbreite(const QPainter& maler, const QString& text) {
+    return maler.fontMetrics().horizontalAdvance(text);
+}
+
+// Datum kurz, Uhrzeit lang wie im Gebietsschema; Qts langes Zeitformat hängt noch die
+// Zeitzone an ("t"), die auf dem Ausdruck niemand braucht.
+QString Druckzeitpunkt() {
+    const QLocale ort;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    QString zeitformat = ort.timeFormat(QLocale::LongFormat);
+    zeitformat.remove(QLatin1Char('t'));
+    return ort.toString(jetzt.date(), QLocale::ShortFormat) + QStringLiteral(" - ") +
+           ort.toString(jetzt.time(), zeitformat.trimmed());
+}
+
+void ZeichneRahmen(QPainter& maler, const Seite& seite, const QString& titel, int nummer,
+                   int seiten) {
+    maler.setPen(Qt::black);
+    maler.setFont(Druckschrift(kTitelhoehe));
+    Schreibe(maler, seite.breite / 2 - Textbreite(maler, titel) / 2, -20, titel);
+
+    maler.setPen(QPen(Qt::black, kLinienbreite));
+    maler.drawLine(0, 80, seite.breite, 80);
+    maler.drawLine(0, seite.hoehe - 210, seite.breite, seite.hoehe - 210);
+
+    maler.setFont(Druckschrift(kFusshoehe));
+    const QString seitenzeile = QStringLiteral("Seite: %1 von %2").arg(nummer).arg(seiten);
+    const int fuss = -seite.hoehe + 200;
+    Schreibe(maler, seite.breite / 2 - Textbreite(maler, seitenzeile) / 2, fuss, seitenzeile);
+    Schreibe(maler, 10, fuss, QStringLiteral("gedruckt mit Kinovark (%1)").arg(Druckzeitpunkt()));
+}
+
+QColor Vorzeichenfarbe(const QString& text) {
+    if (!IstZahlenzelle(text)) {
+        return Qt::black;
+    }
+    try {
+        return LiesGleitkommawert(text) < 0 ? kRot : kGruen;
+    } catch (const Fehler&) {
+        return Qt::black; // etwa ein einzelnes "+": nur Zahlzeichen, aber keine Zahl
+    }
+}
+
+void ZeichneZeile(QPainter& maler, const Auswahltabelle& tabelle, int zeile, int y,
+                  bool vorzeichenFarbig) {
+    int x = 0;
+    for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+        const QString& text = tabelle.Text(spalte, zeile);
+        maler.setPen(vorzeichenFarbig ? Vorzeichenfarbe(text) : QColor(Qt::black));
+        Schreibe(maler, x, y, text);
+        x += Runden(kSpaltenfaktor * Spaltenbreite(tabelle.Spalten[static_cast<size_t>(spalte)]));
+    }
+}
+
+void NaechsteSeite(QPagedPaintDevice& drucker) {
+    if (!drucker.newPage()) {
+        throw Fehler(QStringLiteral("Das Drucksystem konnte keine neue Seite beginnen; der "
+                                    "Druck wurde abgebrochen."));
+    }
+}
+
+} // namespace
+
+bool IstZahlenzelle(const QString& text) {
+    if (text.trimmed().isEmpty() || text == QLatin1String(kPlatzhalter)) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](QChar zeichen) {
+        return (zeichen >= QLatin1Char('0') && zeichen <= QLatin1Char('9')) ||
+               QStringView(u"+,-.").contains(zeichen);
+    });
+}
+
+int ZeilenJeSeite(int seitenhoehe) {
+    return (seitenhoehe - kObererRand - kUntererRand) / kZeilenabstand;
+}
+
+void DruckeTabelle(QPagedPaintDevice& drucker, const Auswahltabelle& tabelle, const QString& titel,
+                   QPageLayout::Orientation ausrichtung, bool vorzeichenFarbig) {
+    drucker.setPageOrientation(ausrichtung);
+    const Seite seite = SeitenmasseVon(drucker);
+    const int jeSeite = ZeilenJeSeite(seite.hoehe);
+    if (jeSeite < 1) {
+        throw Fehler(QStringLiteral("Das Papier ist zu klein für den Tabellendruck."));
+    }
+    const int zeilen = tabelle.Zeilenzahl;
+    const int seiten = (zeilen + jeSeite - 1) / jeSeite;
+
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        throw Fehler(QStringLiteral("Der Druck konnte nicht begonnen werden."));
+    }
+    // Ab hier Zehntelmillimeter; y zeigt im Maler nach unten, daher überall -y.
+    maler.scale(drucker.logicalDpiX() / 254.0, drucker.logicalDpiY() / 254.0);
+    for (int nummer = 1; nummer <= seiten; ++nummer) {
+        ZeichneRahmen(maler, seite, titel, nummer, seiten);
+        maler.setFont(Druckschrift(kZeilenhoehe));
+        for (int j = 0; j < jeSeite; ++j) {
+            const int zeile = (nummer - 1) * jeSeite + j;
+            if (zeile < zeilen) {
+                ZeichneZeile(maler, tabelle, zeile, -(kObererRand - 10 + kZeilenabstand * j),
+                             vorzeichenFarbig);
+            }
+        }
+        if (nummer < seiten) {
+            NaechsteSeite(drucker);
+        }
+    }
+    if (!maler.end()) {
+        throw Fehler(QStringLiteral("Der Druck konnte nicht abgeschlossen werden."));
+    }
+}
+
+} // namespace kinovark

@@ -1,0 +1,132 @@
+#include "tables/XlsxDatei.h"
+
+#include "common/DateiSchreiben.h"
+#include "common/Fehler.h"
+#include "common/Zahlentext.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+#include <xlsxwriter.h>
+
+namespace kinovark {
+
+namespace {
+
+struct ArbeitsmappeSchliessen {
+    void operator()(lxw_workbook* mappe) const { workbook_close(mappe); }
+};
+using Arbeitsmappe = std::unique_ptr<lxw_workbook, ArbeitsmappeSchliessen>;
+
+Fehler NichtErstellt(const QString& dateiname) {
+    return Fehler(MitPlatzhalter(QStringLiteral("Datei %s kann nicht erstellt werden"), dateiname));
+}
+
+void Pruefe(lxw_error ergebnis, const QString& dateiname) {
+    if (ergebnis != LXW_NO_ERROR) {
+        throw NichtErstellt(dateiname);
+    }
+}
+
+// Breite in Zeichen: so breit wie der längste Text der Spalte, mit etwas Luft.
+double Zeichenbreite(const Auswahltabelle& tabelle, int spalte) {
+    qsizetype laengster = 0;
+    for (int zeile = 0; zeile < tabelle.Zeilenzahl; ++zeile) {
+        laengster = std::max(laengster, tabelle.Text(spalte, zeile).size());
+    }
+    return static_cast<double>(laengster) + 2.0;
+}
+
+struct Formate {
+    lxw_format* kopf;
+    lxw_format* nummer;
+    lxw_format* messwert;
+};
+
+Formate LegeFormateAn(lxw_workbook* mappe) {
+    Formate formate{workbook_add_format(mappe), workbook_add_format(mappe),
+                    workbook_add_format(mappe)};
+    format_set_bold(formate.kopf);
+    format_set_num_format(formate.nummer, "0");
+    format_set_num_format(formate.messwert, "0.0000");
+    return formate;
+}
+
+// Eine Datenzelle: leer bleibt leer, der Platzhalter für einen fehlenden Wert auch; sonst
+// der Wert des Zellentextes, damit die Mappe genau die Zahlen der Tabelle enthält.
+void SchreibeZelle(lxw_worksheet* blatt, const Auswahltabelle& tabelle, int spalte, int zeile,
+                   const Formate& formate, const QString& dateiname) {
+    const QString& text = tabelle.Text(spalte, zeile);
+    if (text.isEmpty() || text == QLatin1String(kPlatzhalter)) {
+        return;
+    }
+    lxw_format* format = tabelle.Spalten[static_cast<size_t>(spalte)] == Spalte::Nummer
+                             ? formate.nummer
+                             : formate.messwert;
+    Pruefe(worksheet_write_number(blatt, static_cast<lxw_row_t>(zeile),
+                                  static_cast<lxw_col_t>(spalte), LiesGleitkommawert(text), format),
+           dateiname);
+}
+
+void FuelleBlatt(lxw_worksheet* blatt, const Auswahltabelle& tabelle, const Formate& formate,
+                 const QString& dateiname) {
+    for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+        const auto c = static_cast<lxw_col_t>(spalte);
+        Pruefe(worksheet_set_column(blatt, c, c, Zeichenbreite(tabelle, spalte), nullptr),
+               dateiname);
+        Pruefe(worksheet_write_string(blatt, 0, c, tabelle.Text(spalte, 0).toUtf8().constData(),
+                                      formate.kopf),
+               dateiname);
+    }
+    worksheet_freeze_panes(blatt, 1, 0);
+    // Zeilenweise, weil die Mappe im sparsamen Modus jede fertige Zeile gleich wegschreibt.
+    for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
+        for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+            SchreibeZelle(blatt, tabelle, spalte, zeile, formate, dateiname);
+        }
+    }
+}
+
+// Erzeugt die Mappe in einer Datei im temporären Ordner und liefert ihren Inhalt.
+QByteArray ErzeugeMappe(const Auswahltabelle& tabelle, const QTemporaryDir& ordner,
+                        const QString& dateiname) {
+    const QByteArray pfad = QFile::encodeName(ordner.filePath(QStringLiteral("Tabelle.xlsx")));
+    const QByteArray zwischenablage = QFile::encodeName(ordner.path());
+    lxw_workbook_options optionen{};
+    optionen.constant_memory = LXW_TRUE;
+    optionen.tmpdir = const_cast<char*>(zwischenablage.constData());
+    Arbeitsmappe mappe(workbook_new_opt(pfad.constData(), &optionen));
+    if (!mappe) {
+        throw NichtErstellt(dateiname);
+    }
+    lxw_worksheet* blatt = workbook_add_worksheet(mappe.get(), "Messwerte");
+    if (blatt == nullptr) {
+        throw NichtErstellt(dateiname);
+    }
+    FuelleBlatt(blatt, tabelle, LegeFormateAn(mappe.get()), dateiname);
+    Pruefe(workbook_close(mappe.release()), dateiname);
+
+    QFile datei(ordner.filePath(QStringLiteral("Tabelle.xlsx")));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        throw NichtErstellt(dateiname);
+    }
+    return datei.readAll();
+}
+
+} // namespace
+
+void SchreibeXlsxDatei(const Auswahltabelle& tabelle, const QString& dateiname) {
+    if (tabelle.Zeilenzahl > kXlsxZeilenHoechstens) {
+        throw Fehler(QStringLiteral("Die Tabelle hat %1 Zeilen, eine Excel-Arbeitsmappe fasst "
+                                    "aber höchstens 1.048.576 Zeilen.")
+                         .arg(tabelle.Zeilenzahl));
+    }
+    const QTemporaryDir ordner;
+    if (!ordner.isValid()) {
+        throw NichtErstellt(dateiname);
+    }
+    DateiSicherSchreiben(dateiname, ErzeugeMappe(tabelle, ordner, dateiname));
+}
+
+} // namespace kinovark
