@@ -1,5 +1,6 @@
 #include "model/Projektsteuerung.h"
 
+#include "model/Kinematik.h"
 #include "model/Projektaenderungen.h"
 #include "video/Videoquelle.h"
 
@@ -81,9 +82,8 @@ void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_
     int32_t videozeit = e.Videozeit;
     if (e.AutomatischerFortschritt) {
         const int64_t weiter = int64_t{videozeit} + e.Schrittweite;
-        videozeit = static_cast<int32_t>(
-            std::clamp<int64_t>(weiter, std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max()));
+        videozeit = static_cast<int32_t>(std::clamp<int64_t>(
+            weiter, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     }
     const Sammlung sammlung(*this);
     verlauf_.push(new PunktSetzen(*this, PixelX, PixelY, t, videozeit));
@@ -108,6 +108,10 @@ void Projektsteuerung::Aendern(const QString& text, Merkmal merkmal,
         return;
     const Sammlung sammlung(*this);
     verlauf_.push(new StandAendern(*this, text, merkmal, vorher, std::move(nachher)));
+}
+
+void Projektsteuerung::MesspunkteBerechnen() {
+    BerechneAlleMesspunkte(projekt_);
 }
 
 void Projektsteuerung::Rueckgaengig() {

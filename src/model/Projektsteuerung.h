@@ -71,6 +71,9 @@ public:
     void VorzeichenHervorhebenSetzen(bool an);
     // Ob das Zeigen der Tabellenansicht die gespeicherte Trendkurve übernimmt.
     void TrendkurveUebernehmenSetzen(bool uebernehmen);
+    // Rechnet die abgeleiteten Größen aller Punkte aus Rohdaten und Kalibrierung nach. Sie sind
+    // nur Zwischenwerte der Punkte, daher ohne Verlaufsschritt und ohne Signal.
+    void MesspunkteBerechnen();
     // Die Länge des gerade geöffneten Videos.
     void VideoSetzen(const QString& datei, int32_t dauer);
 
@@ -85,7 +88,7 @@ public:
 
 signals:
     void PunkteGeaendert();
-    void KalibrierungGeaendert(); // Bezugslinie, Skalierung, Ursprung, Zeitnullpunkt
+    void KalibrierungGeaendert();  // Bezugslinie, Skalierung, Ursprung, Zeitnullpunkt
     void EinstellungenGeaendert(); // Schrittweite, Anzeigeschalter, Markierung, Klickmodus
     void VideozeitGeaendert();
     void DiagrammGeaendert();

@@ -1,8 +1,12 @@
 #include "shell/AnsichtTabelle.h"
 
-#include "common/Hintergrund.h"
+#include "common/Fehleranzeige.h"
+#include "diagrams/Achsenwahl.h"
+#include "diagrams/Diagrammflaeche.h"
 #include "model/Projektdaten.h"
+#include "shell/Diagrammauswahl.h"
 #include "shell/Schaltflaechenbilder.h"
+#include "tables/Messwerttabelle.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -10,7 +14,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,6 +25,7 @@ constexpr int TabellenBreite = 737;
 constexpr int Bandhoehe = 56;
 constexpr int Trendhoehe = 355;
 constexpr int Spaltenbreiten[] = {40, 73, 73, 73, 2, 73, 73, 73, 2, 73, 73, 73};
+constexpr float Pickweite = 17;
 
 struct Gruppe {
     const char* titel;
@@ -61,21 +65,7 @@ protected:
     }
 };
 
-QLabel* Diagrammflaeche(const char* name) {
-    auto* flaeche = new QLabel;
-    flaeche->setObjectName(QString::fromLatin1(name));
-    FlaecheFaerben(flaeche, Qt::white);
-    flaeche->setFrameShape(QFrame::Box);
-    flaeche->setMinimumSize(100, 100);
-    return flaeche;
-}
 } // namespace
-
-QStringList Achsengroessen() {
-    return {QStringLiteral("t"), QStringLiteral("x"),  QStringLiteral("y"),
-            QStringLiteral("v"), QStringLiteral("vx"), QStringLiteral("vy"),
-            QStringLiteral("a"), QStringLiteral("ax"), QStringLiteral("ay")};
-}
 
 AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
     : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()) {
@@ -93,6 +83,108 @@ AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
             &AnsichtTabelle::ComboBoxRegressionsartChange);
     connect(SpeedButtonZoomDiagramm, &QToolButton::clicked, this,
             &AnsichtTabelle::VergroessernVerlangt);
+    VerbindenMitSteuerung();
+}
+
+void AnsichtTabelle::VerbindenMitSteuerung() {
+    for (auto signal :
+         {&Projektsteuerung::PunkteGeaendert, &Projektsteuerung::KalibrierungGeaendert,
+          &Projektsteuerung::ProjektErsetzt})
+        connect(&steuerung_, signal, this, &AnsichtTabelle::Auffrischen);
+    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
+            [this] { UpdateDiagramm(true); });
+    connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
+            [this] { UpdateDiagramm(false); });
+}
+
+// Punkte oder Kalibrierung haben sich geändert; eine verborgene Ansicht holt das beim Zeigen nach.
+void AnsichtTabelle::Auffrischen() {
+    if (isHidden())
+        return;
+    FuelleAusfuehrlicheTabelle();
+    UpdateDiagramm(true);
+}
+
+void AnsichtTabelle::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    FuelleAusfuehrlicheTabelle();
+    UpdateDiagramm(true);
+}
+
+Achsen AnsichtTabelle::GewaehlteAchsen() const {
+    return {ComboBoxAbszisse->currentIndex(), ComboBoxOrdinate->currentIndex()};
+}
+
+void AnsichtTabelle::UpdateDiagramm(bool tabelleNeuZeichnen) {
+    if (isHidden())
+        return;
+    const Achsen achsen = GewaehlteAchsen();
+    if (tabelleNeuZeichnen)
+        StringGridAusfuehrlicheMesswerte->Modell().AchsenSetzen(achsen.Abszisse, achsen.Ordinate);
+    ZeichneAnsichtsdiagramm(ImageVorschauGraph->Bild(), ImageVorschauGraph->size(), skalierung_,
+                            projekt_, achsen, steuerung_.Auswahl());
+    ImageVorschauGraph->update();
+}
+
+void AnsichtTabelle::FuelleAusfuehrlicheTabelle() {
+    steuerung_.MesspunkteBerechnen();
+    StringGridAusfuehrlicheMesswerte->Neu();
+    MarkiereMesspunktZeile(-1);
+}
+
+void AnsichtTabelle::MarkiereMesspunktZeile(int32_t index) {
+    StringGridAusfuehrlicheMesswerte->MarkiereMesspunktZeile(index);
+}
+
+void AnsichtTabelle::ComboBoxAbszisseChange() {
+    AchseAendern(true, ComboBoxAbszisse->currentIndex());
+}
+
+void AnsichtTabelle::ComboBoxOrdinateChange() {
+    AchseAendern(false, ComboBoxOrdinate->currentIndex());
+}
+
+// Beide Achsen werden gespeichert, damit das Projekt auch die noch nie geänderte zweite kennt.
+void AnsichtTabelle::AchseAendern(bool abszisse, int32_t) {
+    Absichern(this, [&] {
+        const Achsen achsen = GewaehlteAchsen();
+        HervorhebungAus(steuerung_);
+        steuerung_.Aendern(abszisse ? QStringLiteral("Abszisse") : QStringLiteral("Ordinate"),
+                           Merkmal::Diagramm, [achsen](Einstellungsstand& s) {
+                               s.Diagramm.Abszisse = achsen.Abszisse;
+                               s.Diagramm.Ordinate = achsen.Ordinate;
+                           });
+        UpdateDiagramm(true);
+    });
+}
+
+// Gewählt wird beim Drücken, mit der linken wie mit der rechten Taste: so wählt ein
+// Rechtsklick den Punkt, den das Kontextmenü danach löscht.
+void AnsichtTabelle::ImageVorschauGraphMouseUp(Qt::MouseButton knopf, QPoint lage) {
+    if (projekt_.Messpunkte.empty())
+        return;
+    UpdateDiagramm(false);
+    if (knopf != Qt::LeftButton && knopf != Qt::RightButton)
+        return;
+    const std::optional<Treffer> treffer = PunktTreffen(
+        projekt_, GewaehlteAchsen(), skalierung_, ImageVorschauGraph->size(), lage, Pickweite);
+    if (treffer) {
+        PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);
+        MarkiereMesspunktZeile(treffer->Index);
+    } else {
+        AuswahlAufheben(steuerung_);
+        MarkiereMesspunktZeile(-1);
+    }
+    UpdateDiagramm(false);
+}
+
+void AnsichtTabelle::StringGridAusfuehrlicheMesswerteSelectCell(int32_t index) {
+    if (projekt_.Messpunkte.empty())
+        return;
+    UpdateDiagramm(false);
+    PunktWaehlen(
+        steuerung_, index,
+        DiagrammLage(projekt_, GewaehlteAchsen(), skalierung_, ImageVorschauGraph->size(), index));
 }
 
 void AnsichtTabelle::Zeigen() {
@@ -117,16 +209,27 @@ void AnsichtTabelle::AchsenAnzeigen() {
 
 QWidget* AnsichtTabelle::Diagrammseite() {
     auto* seite = new QWidget;
-    ComboBoxAbszisse = new QComboBox;
-    ComboBoxAbszisse->setObjectName(QStringLiteral("ComboBoxAbszisse"));
-    ComboBoxOrdinate = new QComboBox;
-    ComboBoxOrdinate->setObjectName(QStringLiteral("ComboBoxOrdinate"));
-    for (QComboBox* wahl : {ComboBoxAbszisse, ComboBoxOrdinate}) {
-        wahl->addItems(Achsengroessen());
-        wahl->setCurrentIndex(-1);
-        wahl->setMinimumWidth(60);
-    }
-    ImageVorschauGraph = Diagrammflaeche("ImageVorschauGraph");
+    ComboBoxAbszisse = new Achsenwahl(QStringLiteral("ComboBoxAbszisse"));
+    ComboBoxOrdinate = new Achsenwahl(QStringLiteral("ComboBoxOrdinate"));
+    connect(ComboBoxAbszisse, &QComboBox::activated, this, &AnsichtTabelle::ComboBoxAbszisseChange);
+    connect(ComboBoxOrdinate, &QComboBox::activated, this, &AnsichtTabelle::ComboBoxOrdinateChange);
+    ImageVorschauGraph = new Diagrammflaeche(QStringLiteral("ImageVorschauGraph"));
+    PopupMenuDiagramm = new Loeschmenue(QStringLiteral("PopupMenuDiagramm"), this);
+    connect(PopupMenuDiagramm->MesswertLoeschen, &QAction::triggered, this,
+            &AnsichtTabelle::Messwertlschen1Click);
+    connect(ImageVorschauGraph, &Diagrammflaeche::Gedrueckt, this,
+            &AnsichtTabelle::ImageVorschauGraphMouseUp);
+    connect(ImageVorschauGraph, &Diagrammflaeche::Bewegt, this, [this] {
+        if (!projekt_.Messpunkte.empty())
+            UpdateDiagramm(false);
+    });
+    connect(ImageVorschauGraph, &Diagrammflaeche::GroesseGeaendert, this,
+            [this] { UpdateDiagramm(false); });
+    connect(ImageVorschauGraph, &Diagrammflaeche::LoeschenVerlangt, this,
+            &AnsichtTabelle::Messwertlschen1Click);
+    connect(ImageVorschauGraph, &Diagrammflaeche::MenueVerlangt, this, [this](QPoint global) {
+        PopupMenuDiagramm->Zeigen(global, !projekt_.Messpunkte.empty());
+    });
     SpeedButtonZoomDiagramm = new QToolButton;
     SpeedButtonZoomDiagramm->setObjectName(QStringLiteral("SpeedButtonZoomDiagramm"));
     SpeedButtonZoomDiagramm->setAutoRaise(true);
@@ -155,20 +258,16 @@ QWidget* AnsichtTabelle::Tabellenseite() {
     PanelGruppenueberschriften = new Gruppenband;
     PanelGruppenueberschriften->setFixedHeight(Bandhoehe);
 
-    const int spalten = std::size(Spaltenbreiten);
-    StringGridAusfuehrlicheMesswerte = new QTableWidget(0, spalten);
+    StringGridAusfuehrlicheMesswerte = new Messwerttabelle(Tabellenart::Ausfuehrlich, projekt_);
     StringGridAusfuehrlicheMesswerte->setObjectName(
         QStringLiteral("StringGridAusfuehrlicheMesswerte"));
-    StringGridAusfuehrlicheMesswerte->verticalHeader()->hide();
-    StringGridAusfuehrlicheMesswerte->horizontalHeader()->setMinimumSectionSize(0);
-    StringGridAusfuehrlicheMesswerte->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridAusfuehrlicheMesswerte->setHorizontalHeaderLabels(
-        {QStringLiteral("Nr."), QStringLiteral("t [in s]"), QStringLiteral("x"),
-         QStringLiteral("y"), QString(), QStringLiteral("v"), QStringLiteral("vx"),
-         QStringLiteral("vy"), QString(), QStringLiteral("a"), QStringLiteral("ax"),
-         QStringLiteral("ay")});
-    for (int spalte = 0; spalte < spalten; ++spalte)
-        StringGridAusfuehrlicheMesswerte->setColumnWidth(spalte, Spaltenbreiten[spalte]);
+    connect(StringGridAusfuehrlicheMesswerte, &Messwerttabelle::ZeileGewaehlt, this,
+            &AnsichtTabelle::StringGridAusfuehrlicheMesswerteSelectCell);
+    connect(StringGridAusfuehrlicheMesswerte, &Messwerttabelle::LoeschenVerlangt, this,
+            &AnsichtTabelle::Messwertlschen1Click);
+    connect(
+        StringGridAusfuehrlicheMesswerte, &Messwerttabelle::MenueVerlangt, this,
+        [this](QPoint global) { PopupMenuDiagramm->Zeigen(global, !projekt_.Messpunkte.empty()); });
 
     auto* anordnung = new QVBoxLayout(seite);
     anordnung->setContentsMargins(0, 0, 0, 0);
@@ -227,8 +326,12 @@ void AnsichtTabelle::ComboBoxRegressionsartChange() {
     emit TrendkurveGeaendert();
 }
 
+// Die Auswahl bleibt auf ihrem Index und meint danach den folgenden Punkt.
 void AnsichtTabelle::Messwertlschen1Click() {
-    steuerung_.AusgewaehltenMesspunktLoeschen();
+    Absichern(this, [this] {
+        HervorhebungAus(steuerung_);
+        steuerung_.AusgewaehltenMesspunktLoeschen();
+    });
 }
 
 } // namespace kinovark

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "diagrams/Diagrammansicht.h"
 #include "model/Projektsteuerung.h"
 
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
-class QTableWidget;
 class QToolButton;
 
 namespace kinovark {
+
+class Achsenwahl;
+class Diagrammflaeche;
+class Loeschmenue;
+class Messwerttabelle;
 
 // Die Ansicht "Tabelle / Diagramm": oben links die Achsenwahl über dem kleinen Diagramm,
 // oben rechts die ausführliche Tabelle unter ihren Gruppenüberschriften, unten (355 px) die
@@ -26,9 +31,22 @@ public:
     void AchsenAnzeigen();
     // Wählt die Trendkurve (ein ungültiger Wert wählt "Keine") und führt ihren Wechsel aus.
     void TrendkurveWaehlen(int32_t trendkurve);
+    // Die in den Achsenwahlen gewählten Größen.
+    Achsen GewaehlteAchsen() const;
+
+    // Zeichnet das kleine Diagramm neu, wenn die Ansicht sichtbar ist; mit `tabelleNeuZeichnen`
+    // auch die Achsenspalten der ausführlichen Tabelle.
+    void UpdateDiagramm(bool tabelleNeuZeichnen);
+    // Rechnet die Punkte nach und liest die ausführliche Tabelle neu.
+    void FuelleAusfuehrlicheTabelle();
+    void MarkiereMesspunktZeile(int32_t index);
 
 public slots:
     void Messwertlschen1Click();
+    void ComboBoxAbszisseChange();
+    void ComboBoxOrdinateChange();
+    void ImageVorschauGraphMouseUp(Qt::MouseButton knopf, QPoint lage);
+    void StringGridAusfuehrlicheMesswerteSelectCell(int32_t index);
     void ComboBoxRegressionsartChange();
 
 signals:
@@ -36,7 +54,13 @@ signals:
     // "Diagramm vergrößern" wurde gedrückt.
     void VergroessernVerlangt();
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
+    void AchseAendern(bool abszisse, int32_t index);
+    void VerbindenMitSteuerung();
+    void Auffrischen();
     QWidget* Diagrammseite();
     QWidget* Tabellenseite();
     QWidget* Trendbereich();
@@ -44,19 +68,19 @@ private:
     Projektsteuerung& steuerung_;
     const Projektdaten& projekt_;
 
-    QComboBox* ComboBoxAbszisse;
-    QComboBox* ComboBoxOrdinate;
-    QLabel* ImageVorschauGraph;
+    DiagrammSkalierung skalierung_;
+
+    Achsenwahl* ComboBoxAbszisse;
+    Achsenwahl* ComboBoxOrdinate;
+    Diagrammflaeche* ImageVorschauGraph;
+    Loeschmenue* PopupMenuDiagramm;
     QToolButton* SpeedButtonZoomDiagramm;
     QWidget* PanelGruppenueberschriften;
-    QTableWidget* StringGridAusfuehrlicheMesswerte;
+    Messwerttabelle* StringGridAusfuehrlicheMesswerte;
     QComboBox* ComboBoxRegressionsart;
     QWidget* PanelFunction;
     QLabel* ImageFunktion;
     QWidget* PanelRegressionsparameter;
 };
-
-// Die neun Größen der Achsenwahl, in der Reihenfolge ihrer Indizes.
-QStringList Achsengroessen();
 
 } // namespace kinovark

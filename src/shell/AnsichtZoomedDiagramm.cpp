@@ -1,15 +1,17 @@
 #include "shell/AnsichtZoomedDiagramm.h"
 
-#include "common/Hintergrund.h"
+#include "common/Fehleranzeige.h"
+#include "diagrams/Diagrammflaeche.h"
 #include "model/Projektdaten.h"
+#include "shell/Diagrammauswahl.h"
 #include "shell/Schaltflaechenbilder.h"
+#include "tables/Messwerttabelle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,16 +19,18 @@ namespace kinovark {
 
 namespace {
 constexpr int Rand = 10;
-constexpr int Spaltenbreiten[] = {40, 78, 78};
+constexpr int TabellenBreite = 40 + 78 + 78;
+constexpr float Pickweite = 5;
 } // namespace
 
 AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern)
-    : QWidget(eltern), steuerung_(steuerung) {
+    : QWidget(eltern), steuerung_(steuerung),
+      projekt_(steuerung.Daten()), achsen_{steuerung.Daten().Diagramm.Abszisse,
+                                           steuerung.Daten().Diagramm.Ordinate} {
     setObjectName(QStringLiteral("PanelMainZoomedDiagramm"));
-    ImageZoomedDiagramm = new QLabel;
-    ImageZoomedDiagramm->setObjectName(QStringLiteral("ImageZoomedDiagramm"));
-    FlaecheFaerben(ImageZoomedDiagramm, Qt::white);
+    ImageZoomedDiagramm = new Diagrammflaeche(QStringLiteral("ImageZoomedDiagramm"));
     ImageZoomedDiagramm->setCursor(Qt::CrossCursor);
+    PopupMenuZoomedDiagramm = new Loeschmenue(QStringLiteral("PopupMenuZoomedDiagramm"), this);
 
     SpeedButtonZoomOut = new QToolButton;
     SpeedButtonZoomOut->setObjectName(QStringLiteral("SpeedButtonZoomOut"));
@@ -46,27 +50,48 @@ AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidge
     anordnung->addWidget(Tabellenseite());
     connect(SpeedButtonZoomOut, &QToolButton::clicked, this,
             &AnsichtZoomedDiagramm::VerkleinernVerlangt);
+
+    const auto menue = [this](QPoint global) {
+        PopupMenuZoomedDiagramm->Zeigen(global, !projekt_.Messpunkte.empty());
+    };
+    connect(PopupMenuZoomedDiagramm->MesswertLoeschen, &QAction::triggered, this,
+            &AnsichtZoomedDiagramm::ZoomedDiagrammMesswertLoeschenClick);
+    connect(ImageZoomedDiagramm, &Diagrammflaeche::Bewegt, this,
+            &AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseMove);
+    connect(ImageZoomedDiagramm, &Diagrammflaeche::Losgelassen, this,
+            &AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseUp);
+    connect(ImageZoomedDiagramm, &Diagrammflaeche::GroesseGeaendert, this,
+            &AnsichtZoomedDiagramm::UpdateDiagramm);
+    connect(ImageZoomedDiagramm, &Diagrammflaeche::LoeschenVerlangt, this,
+            &AnsichtZoomedDiagramm::ZoomedDiagrammMesswertLoeschenClick);
+    connect(ImageZoomedDiagramm, &Diagrammflaeche::MenueVerlangt, this, menue);
+    connect(StringGridWertetabelleZoomed, &Messwerttabelle::MenueVerlangt, this, menue);
+    connect(StringGridWertetabelleZoomed, &Messwerttabelle::LoeschenVerlangt, this,
+            &AnsichtZoomedDiagramm::ZoomedDiagrammMesswertLoeschenClick);
+    connect(StringGridWertetabelleZoomed, &Messwerttabelle::ZeileGewaehlt, this,
+            &AnsichtZoomedDiagramm::StringGridWertetabelleZoomedSelectCell);
+
+    for (auto signal :
+         {&Projektsteuerung::PunkteGeaendert, &Projektsteuerung::KalibrierungGeaendert,
+          &Projektsteuerung::ProjektErsetzt})
+        connect(&steuerung_, signal, this, &AnsichtZoomedDiagramm::Auffrischen);
+    // Ein rückgängig gemachter Achsenwechsel kommt hier als Diagrammänderung an.
+    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this, [this] {
+        AchsenSetzen({projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate});
+    });
+    connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
+            &AnsichtZoomedDiagramm::UpdateDiagramm);
 }
 
 QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
     auto* seite = new QWidget;
-    StringGridWertetabelleZoomed = new QTableWidget(0, std::size(Spaltenbreiten));
+    StringGridWertetabelleZoomed = new Messwerttabelle(Tabellenart::Vergroessert, projekt_);
     StringGridWertetabelleZoomed->setObjectName(QStringLiteral("StringGridWertetabelleZoomed"));
-    StringGridWertetabelleZoomed->verticalHeader()->hide();
-    StringGridWertetabelleZoomed->horizontalHeader()->setMinimumSectionSize(0);
-    StringGridWertetabelleZoomed->verticalHeader()->setDefaultSectionSize(20);
-    StringGridWertetabelleZoomed->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGridWertetabelleZoomed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGridWertetabelleZoomed->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    StringGridWertetabelleZoomed->setHorizontalHeaderLabels({QStringLiteral("Nr."), {}, {}});
-    int breite = 0;
-    for (int spalte = 0; spalte < int(std::size(Spaltenbreiten)); ++spalte) {
-        StringGridWertetabelleZoomed->setColumnWidth(spalte, Spaltenbreiten[spalte]);
-        breite += Spaltenbreiten[spalte];
-    }
     const int rahmen = 2 * StringGridWertetabelleZoomed->frameWidth();
     StringGridWertetabelleZoomed->setFixedWidth(
-        breite + rahmen + StringGridWertetabelleZoomed->verticalScrollBar()->sizeHint().width());
+        TabellenBreite + rahmen +
+        StringGridWertetabelleZoomed->verticalScrollBar()->sizeHint().width());
 
     CheckBoxVorzeichenHervorheben = new QCheckBox(QStringLiteral("Vorzeichen hervorheben"));
     CheckBoxVorzeichenHervorheben->setObjectName(QStringLiteral("CheckBoxVorzeichenHervorheben"));
@@ -80,8 +105,82 @@ QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
     return seite;
 }
 
+void AnsichtZoomedDiagramm::AchsenSetzen(Achsen achsen) {
+    achsen_ = achsen;
+    if (!isHidden())
+        FuelleZoomTabelle();
+    UpdateDiagramm();
+}
+
+void AnsichtZoomedDiagramm::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    FuelleZoomTabelle();
+    UpdateDiagramm();
+}
+
+void AnsichtZoomedDiagramm::Auffrischen() {
+    if (isHidden())
+        return;
+    steuerung_.MesspunkteBerechnen();
+    FuelleZoomTabelle();
+    UpdateDiagramm();
+}
+
+void AnsichtZoomedDiagramm::FuelleZoomTabelle() {
+    Messwertmodell& modell = StringGridWertetabelleZoomed->Modell();
+    modell.SpaltenSetzen(
+        {Spalte::Nummer, AchsenSpalte(achsen_.Abszisse), AchsenSpalte(achsen_.Ordinate)});
+    const int breiten[] = {40, 78, 78};
+    for (int spalte = 0; spalte < 3; ++spalte)
+        StringGridWertetabelleZoomed->setColumnWidth(spalte, breiten[spalte]);
+    StringGridWertetabelleZoomed->VorzeichenSetzen(projekt_.VorzeichenHervorheben);
+    StringGridWertetabelleZoomed->Neu();
+}
+
+void AnsichtZoomedDiagramm::UpdateDiagramm() {
+    if (isHidden())
+        return;
+    ZeichneAnsichtsdiagramm(ImageZoomedDiagramm->Bild(), ImageZoomedDiagramm->size(), skalierung_,
+                            projekt_, achsen_, steuerung_.Auswahl());
+    ImageZoomedDiagramm->update();
+}
+
+void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseMove(QPoint lage) {
+    if (projekt_.Messpunkte.empty())
+        return;
+    UpdateDiagramm();
+    ZeichneFadenkreuz(ImageZoomedDiagramm->Bild(), skalierung_, lage);
+    ImageZoomedDiagramm->Zeigen();
+}
+
+// Gewählt wird beim Loslassen der linken Taste; ein Fehlgriff lässt die Auswahl, wie sie war.
+void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseUp(Qt::MouseButton knopf, QPoint lage) {
+    if (knopf != Qt::LeftButton || projekt_.Messpunkte.empty())
+        return;
+    HervorhebungAus(steuerung_);
+    const std::optional<Treffer> treffer =
+        PunktTreffen(projekt_, achsen_, skalierung_, ImageZoomedDiagramm->size(), lage, Pickweite);
+    if (!treffer)
+        return;
+    PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);
+    StringGridWertetabelleZoomed->MarkiereMesspunktZeile(treffer->Index);
+    // Bis zur nächsten Mausbewegung zeigt ein kleiner Kreis den Treffer.
+    ZeichneTrefferkreis(ImageZoomedDiagramm->Bild(), treffer->Lage);
+    ImageZoomedDiagramm->Zeigen();
+}
+
+void AnsichtZoomedDiagramm::StringGridWertetabelleZoomedSelectCell(int32_t index) {
+    if (projekt_.Messpunkte.empty())
+        return;
+    PunktWaehlen(steuerung_, index,
+                 DiagrammLage(projekt_, achsen_, skalierung_, ImageZoomedDiagramm->size(), index));
+}
+
 void AnsichtZoomedDiagramm::ZoomedDiagrammMesswertLoeschenClick() {
-    steuerung_.AusgewaehltenMesspunktLoeschen();
+    Absichern(this, [this] {
+        HervorhebungAus(steuerung_);
+        steuerung_.AusgewaehltenMesspunktLoeschen();
+    });
 }
 
 } // namespace kinovark

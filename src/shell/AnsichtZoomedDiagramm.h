@@ -1,39 +1,60 @@
 #pragma once
 
+#include "diagrams/Diagrammansicht.h"
 #include "model/Projektsteuerung.h"
 
 #include <QWidget>
 
 class QCheckBox;
-class QLabel;
-class QTableWidget;
 class QToolButton;
 
 namespace kinovark {
 
-// Die vergrößerte Diagrammansicht: das große Diagramm, ein schmaler Streifen mit der
-// Verkleinern-Schaltfläche und rechts die Wertetabelle der beiden Achsengrößen.
+class Diagrammflaeche;
+class Loeschmenue;
+class Messwerttabelle;
+
+// Die vergrößerte Diagrammansicht: das große Diagramm mit Fadenkreuz und Ablesung, ein
+// schmaler Streifen mit der Verkleinern-Schaltfläche und rechts die Wertetabelle der beiden
+// Achsengrößen.
 class AnsichtZoomedDiagramm : public QWidget {
     Q_OBJECT
 public:
     AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern = nullptr);
 
+    // Die Größen, die das große Diagramm zeigt (die der Achsenwahl der Tabellenansicht).
+    void AchsenSetzen(Achsen achsen);
+    // Zeichnet das große Diagramm neu, wenn die Ansicht sichtbar ist.
+    void UpdateDiagramm();
+    void FuelleZoomTabelle();
+
 public slots:
     void ZoomedDiagrammMesswertLoeschenClick();
+    void ImageZoomedDiagrammMouseMove(QPoint lage);
+    void ImageZoomedDiagrammMouseUp(Qt::MouseButton knopf, QPoint lage);
+    void StringGridWertetabelleZoomedSelectCell(int32_t index);
 
 signals:
     // "Diagramm verkleinern" wurde gedrückt.
     void VerkleinernVerlangt();
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
 private:
     QWidget* Tabellenseite();
+    void Auffrischen();
 
     Projektsteuerung& steuerung_;
+    const Projektdaten& projekt_;
+    Achsen achsen_;
+    DiagrammSkalierung skalierung_;
 
-    QLabel* ImageZoomedDiagramm;
+    Diagrammflaeche* ImageZoomedDiagramm;
     QToolButton* SpeedButtonZoomOut;
-    QTableWidget* StringGridWertetabelleZoomed;
+    Messwerttabelle* StringGridWertetabelleZoomed;
     QCheckBox* CheckBoxVorzeichenHervorheben;
+    Loeschmenue* PopupMenuZoomedDiagramm;
 };
 
 } // namespace kinovark

@@ -73,18 +73,12 @@ void Hauptfenster::SteuerungVerbinden() {
     connect(&verlauf, &QUndoStack::canUndoChanged, menue.Rueckgaengig, &QAction::setEnabled);
     connect(&verlauf, &QUndoStack::canRedoChanged, menue.Wiederherstellen, &QAction::setEnabled);
     connect(&verlauf, &QUndoStack::cleanChanged, this, &Hauptfenster::TitelSetzen);
-    connect(&steuerung_, &Projektsteuerung::PunkteGeaendert, this, [this] {
-        FuelleAusfuehrlicheTabelle();
-        UpdateDiagramm(true);
-    });
-    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
-            [this] { UpdateDiagramm(true); });
 }
 
 // "Kinovark - [Projektdatei]", mit einem Stern dahinter, solange etwas ungespeichert ist.
 void Hauptfenster::TitelSetzen() {
-    QString titel = QStringLiteral("Kinovark - [") + steuerung_.Daten().Projektdatei +
-                    QLatin1Char(']');
+    QString titel =
+        QStringLiteral("Kinovark - [") + steuerung_.Daten().Projektdatei + QLatin1Char(']');
     if (steuerung_.Geaendert())
         titel += QLatin1Char('*');
     setWindowTitle(titel);
@@ -263,6 +257,7 @@ void Hauptfenster::SpeedButtonTabelleClick() {
 void Hauptfenster::SpeedButtonZoomDiagrammClick() {
     PanelWindows->hide();
     HervorhebungLoeschen();
+    PanelMainZoomedDiagramm->AchsenSetzen(PanelMainAusfuehrlicheWertetabelle->GewaehlteAchsen());
     ZeigeAnsicht(PanelMainZoomedDiagramm);
     UpdateDiagramm(false);
 }
@@ -311,6 +306,5 @@ void Hauptfenster::KinovarkHilfeClick() {
 void Hauptfenster::UeberKinovarkClick() {
     Rueckfragen::aktuell().Modal(*DialogUeberKinovark);
 }
-
 
 } // namespace kinovark

@@ -165,7 +165,8 @@ struct Projektbefehle {
             // Ohne Video lässt sich nicht weitermessen, aber die Punkte lassen sich speichern.
             Rueckfragen::aktuell().Meldung(
                 &fenster,
-                QStringLiteral("Die zum Projekt gehörende Videodatei konnte nicht gefunden werden."),
+                QStringLiteral(
+                    "Die zum Projekt gehörende Videodatei konnte nicht gefunden werden."),
                 Meldungsart::Warnung);
             fenster.PopupMenuProgramm->ProjektSpeichern->setEnabled(true);
             fenster.PopupMenuProgramm->ProjektSpeichernUnter->setEnabled(true);
@@ -311,8 +312,14 @@ void Hauptfenster::Diagrammexportieren1Click() {}
 
 void Hauptfenster::TabelleDruckenClick() {}
 
-void Hauptfenster::UpdateDiagramm(bool) {}
+// Die Ansichten zeichnen sich selbst; hier nur der Anstoß für die sichtbare.
+void Hauptfenster::UpdateDiagramm(bool tabelleNeuZeichnen) {
+    PanelMainAusfuehrlicheWertetabelle->UpdateDiagramm(tabelleNeuZeichnen);
+    PanelMainZoomedDiagramm->UpdateDiagramm();
+}
 
-void Hauptfenster::FuelleAusfuehrlicheTabelle() {}
+void Hauptfenster::FuelleAusfuehrlicheTabelle() {
+    PanelMainAusfuehrlicheWertetabelle->FuelleAusfuehrlicheTabelle();
+}
 
 } // namespace kinovark

@@ -1,0 +1,56 @@
+#include "diagrams/Achsenwahl.h"
+
+#include "diagrams/Diagrammgroessen.h"
+
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace kinovark {
+
+namespace {
+QFont Punktschrift(int punkte) {
+    QFont schrift(QStringLiteral("Segoe UI"));
+    schrift.setPixelSize(punkte * 96 / 72);
+    return schrift;
+}
+
+class Achseneintrag : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 20);
+    }
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QRect feld = option.rect;
+        const bool gewaehlt = option.state & (QStyle::State_Selected | QStyle::State_MouseOver);
+        maler->save();
+        maler->fillRect(feld, gewaehlt ? QColor(242, 193, 119) : QColor(244, 244, 244));
+        maler->setPen(Qt::black);
+        const QString name = index.data().toString();
+        const QFont gross = Punktschrift(10);
+        maler->setFont(gross);
+        maler->drawText(feld.left() + 4, feld.top() + QFontMetrics(gross).ascent(), name.left(1));
+        if (name.size() > 1) {
+            const QFont klein = Punktschrift(7);
+            maler->setFont(klein);
+            maler->drawText(feld.left() + 11, feld.top() + 5 + QFontMetrics(klein).ascent(),
+                            name.mid(1));
+        }
+        maler->restore();
+    }
+};
+} // namespace
+
+Achsenwahl::Achsenwahl(const QString& name, QWidget* eltern) : QComboBox(eltern) {
+    setObjectName(name);
+    for (const char* groesse : kDiagrammgroessen)
+        addItem(QString::fromLatin1(groesse));
+    setItemDelegate(new Achseneintrag(this));
+    setCurrentIndex(-1);
+    setMinimumWidth(60);
+}
+
+} // namespace kinovark

@@ -1,0 +1,93 @@
+#include "tables/Messwertmodell.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kinovark {
+
+std::optional<Spalte> AchsenSpalte(int32_t achse) {
+    if (achse < 0 || achse + 1 >= int32_t(kAlleSpalten.size()))
+        return std::nullopt;
+    return kAlleSpalten[size_t(achse) + 1];
+}
+
+Messwertmodell::Messwertmodell(const Projektdaten& projekt, QObject* eltern)
+    : QAbstractTableModel(eltern), projekt_(projekt) {}
+
+void Messwertmodell::SpaltenSetzen(std::vector<std::optional<Spalte>> spalten) {
+    beginResetModel();
+    spalten_ = std::move(spalten);
+    endResetModel();
+}
+
+void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
+    abszisse_ = abszisse;
+    ordinate_ = ordinate;
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    }
+}
+
+void Messwertmodell::Neu() {
+    beginResetModel();
+    endResetModel();
+}
+
+std::optional<Spalte> Messwertmodell::SpalteBei(int spalte) const {
+    if (spalte < 0 || spalte >= columnCount())
+        return std::nullopt;
+    return spalten_[size_t(spalte)];
+}
+
+bool Messwertmodell::IstAchse(int spalte) const {
+    const std::optional<Spalte> groesse = SpalteBei(spalte);
+    return groesse && (groesse == AchsenSpalte(abszisse_) || groesse == AchsenSpalte(ordinate_));
+}
+
+int Messwertmodell::rowCount(const QModelIndex& eltern) const {
+    if (eltern.isValid())
+        return 0;
+    return std::max<int>(1, int(projekt_.Messpunkte.size()));
+}
+
+int Messwertmodell::columnCount(const QModelIndex& eltern) const {
+    return eltern.isValid() ? 0 : int(spalten_.size());
+}
+
+QVariant Messwertmodell::data(const QModelIndex& index, int rolle) const {
+    if (!index.isValid())
+        return {};
+    if (rolle == kAchsenRolle)
+        return IstAchse(index.column());
+    const std::optional<Spalte> spalte = SpalteBei(index.column());
+    const size_t zeile = size_t(index.row());
+    const bool mitWert = spalte && zeile < projekt_.Messpunkte.size();
+    if (rolle == Qt::DisplayRole)
+        return mitWert ? Zellentext(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen,
+                                    Zahlformat::Lang)
+                       : QString();
+    if (rolle == kWertRolle) {
+        if (!mitWert)
+            return std::numeric_limits<double>::quiet_NaN();
+        const long double wert =
+            Spaltenwert(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen);
+        const bool fehlt = *spalte > Spalte::y && float(wert) == KeinWertF;
+        return fehlt || !std::isfinite(double(wert)) ? std::numeric_limits<double>::quiet_NaN()
+                                                     : double(wert);
+    }
+    return {};
+}
+
+QVariant Messwertmodell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
+    if (richtung != Qt::Horizontal)
+        return {};
+    if (rolle == kAchsenRolle)
+        return IstAchse(abschnitt);
+    if (rolle != Qt::DisplayRole)
+        return {};
+    const std::optional<Spalte> spalte = SpalteBei(abschnitt);
+    return spalte ? Spaltenkopf(*spalte, projekt_.Einstellungen.Laengeneinheit) : QString();
+}
+
+} // namespace kinovark

@@ -1,0 +1,135 @@
+#include "tables/Messwerttabelle.h"
+
+#include "tables/Messwertzellen.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace kinovark {
+
+namespace {
+struct Aussehen {
+    int zeilenhoehe;
+    const char* schrift;
+    int schriftpixel;
+    std::vector<int> breiten;
+};
+
+Aussehen AussehenVon(Tabellenart art) {
+    if (art == Tabellenart::Ausfuehrlich)
+        return {35, "Segoe UI", 13, {40, 73, 73, 73, 2, 73, 73, 73, 2, 73, 73, 73}};
+    return {20, "Arial", 11, {40, 78, 78}};
+}
+
+std::vector<std::optional<Spalte>> AusfuehrlicheSpalten() {
+    return {Spalte::Nummer, Spalte::t,  Spalte::x,    Spalte::y, std::nullopt, Spalte::v,
+            Spalte::vx,     Spalte::vy, std::nullopt, Spalte::a, Spalte::ax,   Spalte::ay};
+}
+} // namespace
+
+Messwerttabelle::Messwerttabelle(Tabellenart art, const Projektdaten& projekt, QWidget* eltern)
+    : QTableView(eltern), art_(art), projekt_(projekt), modell_(projekt) {
+    const Aussehen aussehen = AussehenVon(art);
+    if (art == Tabellenart::Ausfuehrlich)
+        modell_.SpaltenSetzen(AusfuehrlicheSpalten());
+    else
+        modell_.SpaltenSetzen({Spalte::Nummer, Spalte::t, Spalte::x});
+    setModel(&modell_);
+    setHorizontalHeader(new Messwertkopf(art, this));
+    setItemDelegate(new Messwertzellen(*this));
+
+    QFont schrift(QString::fromLatin1(aussehen.schrift));
+    schrift.setPixelSize(aussehen.schriftpixel);
+    setFont(schrift);
+    verticalHeader()->hide();
+    // Feste Zeilenhöhen: die Tabelle muss keine Zeile ausmessen, auch nicht bei 100 000.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(aussehen.zeilenhoehe);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setFixedHeight(art == Tabellenart::Ausfuehrlich ? 35 : 34);
+    for (size_t spalte = 0; spalte < aussehen.breiten.size(); ++spalte)
+        setColumnWidth(int(spalte), aussehen.breiten[spalte]);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    if (art == Tabellenart::Vergroessert)
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& aktuell) { AktuelleZeileGeaendert(aktuell); });
+}
+
+void Messwerttabelle::Neu() {
+    stumm_ = true;
+    modell_.Neu();
+    stumm_ = false;
+}
+
+void Messwerttabelle::VorzeichenSetzen(bool an) {
+    vorzeichen_ = an;
+    viewport()->update();
+}
+
+void Messwerttabelle::AktuelleZeileGeaendert(const QModelIndex& aktuell) {
+    if (stumm_ || !aktuell.isValid() || projekt_.Messpunkte.empty())
+        return;
+    // Wie bei der Wertetabelle zählt die Nummer in Spalte 0: der letzte Punkt mit ihr, sonst 0.
+    const int32_t nummer = projekt_.Messpunkte[size_t(aktuell.row())].Nr;
+    int32_t index = 0;
+    for (size_t i = 0; i < projekt_.Messpunkte.size(); ++i)
+        if (projekt_.Messpunkte[i].Nr == nummer)
+            index = int32_t(i);
+    emit ZeileGewaehlt(index);
+}
+
+void Messwerttabelle::MarkiereMesspunktZeile(int32_t index) {
+    stumm_ = true;
+    if (index < 0 || size_t(index) >= projekt_.Messpunkte.size()) {
+        clearSelection();
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    } else {
+        const QModelIndex ziel = modell_.index(index, 0);
+        selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+        scrollTo(ziel);
+    }
+    stumm_ = false;
+}
+
+// Entf gehört der Tabelle, nicht dem gleichen Kurzbefehl des Fensters: ein Druck, ein Punkt.
+bool Messwerttabelle::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(ereignis)->key() == Qt::Key_Delete) {
+        ereignis->accept();
+        return true;
+    }
+    return QTableView::event(ereignis);
+}
+
+void Messwerttabelle::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Delete) {
+        emit LoeschenVerlangt();
+        return;
+    }
+    QTableView::keyPressEvent(ereignis);
+}
+
+void Messwerttabelle::contextMenuEvent(QContextMenuEvent* ereignis) {
+    emit MenueVerlangt(ereignis->globalPos());
+}
+
+Loeschmenue::Loeschmenue(const QString& name, QWidget* eltern) : QMenu(eltern) {
+    setObjectName(name);
+    MesswertLoeschen = addAction(QStringLiteral("Messwert löschen"));
+    MesswertLoeschen->setObjectName(QStringLiteral("MesswertLoeschen"));
+}
+
+void Loeschmenue::Zeigen(QPoint global, bool mitPunkten) {
+    MesswertLoeschen->setEnabled(mitPunkten);
+    popup(global);
+}
+
+} // namespace kinovark
