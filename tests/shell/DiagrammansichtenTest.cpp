@@ -1,0 +1,181 @@
+// Die Diagramme der Tabellenansicht und der vergrößerten Ansicht, mit echten Mausereignissen.
+#include "FensterFixture.h"
+
+#include "diagrams/DiagrammSkalierung.h"
+#include "diagrams/Diagrammansicht.h"
+#include "diagrams/Diagrammflaeche.h"
+#include "tables/Messwerttabelle.h"
+#include "tables/Messwertzellen.h"
+
+#include <QComboBox>
+#include <QMenu>
+
+namespace kinovark::test {
+namespace {
+
+// Tabellenansicht mit fünf Punkten, t über t: die Marken liegen auf der Diagonalen.
+class DiagrammansichtTest : public FensterTest {
+protected:
+    void SetUp() override {
+        FensterTest::SetUp();
+        PunkteSetzen(5);
+        Leiste().SpeedButtonTabelle->click();
+        AchseWaehlen("ComboBoxAbszisse", 0);
+        AchseWaehlen("ComboBoxOrdinate", 0);
+        QApplication::processEvents();
+    }
+
+    void AchseWaehlen(const char* name, int index) {
+        QComboBox& wahl = Im<QComboBox>(name);
+        wahl.setCurrentIndex(index);
+        emit wahl.activated(index);
+    }
+
+    Diagrammflaeche& Bild() { return Im<Diagrammflaeche>("ImageVorschauGraph"); }
+
+    // Wo Punkt i liegt, unabhängig von der Ansicht aus den Zeiten der Punkte gerechnet.
+    QPoint Lage(int i) {
+        std::vector<float> t;
+        for (int k = 0; k < int(fenster->Steuerung().Daten().Messpunkte.size()); ++k)
+            t.push_back(fenster->Steuerung().Daten().Messpunkte[size_t(k)].t / 1000.0f);
+        const QSize groesse = Bild().size();
+        const DiagrammSkalierung s = BerechneSkalierung(t, t, groesse);
+        return {DatenZuPixelX(s, groesse.width(), t[size_t(i)]),
+                DatenZuPixelY(s, groesse.height(), t[size_t(i)])};
+    }
+
+    void Druecken(Qt::MouseButton knopf, QPoint lage) {
+        QTest::mousePress(&Bild(), knopf, {}, lage);
+        QTest::mouseRelease(&Bild(), knopf, {}, lage);
+    }
+
+    std::vector<int32_t> Zeiten() {
+        std::vector<int32_t> t;
+        for (const TMesspunkt& p : fenster->Steuerung().Daten().Messpunkte)
+            t.push_back(p.t);
+        return t;
+    }
+};
+
+TEST_F(DiagrammansichtTest, ZwischenZweiNahenPunktenGewinntDerSpaetere) {
+    const QPoint mitte = (Lage(1) + Lage(2)) / 2;
+    ASSERT_LT((Lage(2) - Lage(1)).manhattanLength(), 2 * 17) << "Punkte liegen zu weit auseinander";
+    Druecken(Qt::LeftButton, mitte);
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
+    EXPECT_TRUE(Auswahl().MesspunktHervorgehoben);
+    EXPECT_EQ(QPoint(Auswahl().HervorhebungX, Auswahl().HervorhebungY), Lage(2));
+    const auto& tabelle = Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte");
+    EXPECT_EQ(tabelle.currentIndex().row(), 2);
+    EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.MarkierterMesspunkt, 2);
+}
+
+TEST_F(DiagrammansichtTest, MittlereTasteWaehltNichtsLeereStelleHebtAuf) {
+    Druecken(Qt::LeftButton, Lage(3));
+    ASSERT_EQ(Auswahl().AusgewaehlterMesspunkt, 3);
+    Druecken(Qt::MiddleButton, Lage(1));
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 3);
+    EXPECT_TRUE(Auswahl().MesspunktHervorgehoben);
+    Druecken(Qt::LeftButton, QPoint(Bild().width() - 3, 3));
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, -1);
+    EXPECT_FALSE(Auswahl().MesspunktHervorgehoben);
+    EXPECT_FALSE(Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte").currentIndex().isValid());
+}
+
+TEST_F(DiagrammansichtTest, RechtsklickUndMenueLoeschenDenGetroffenenPunkt) {
+    QTest::mousePress(&Bild(), Qt::RightButton, {}, Lage(3));
+    QContextMenuEvent kontext(QContextMenuEvent::Mouse, Lage(3), Bild().mapToGlobal(Lage(3)));
+    QApplication::sendEvent(&Bild(), &kontext);
+    auto& menue = Im<QMenu>("PopupMenuDiagramm");
+    QAction* loeschen = menue.actions().value(0);
+    ASSERT_NE(loeschen, nullptr);
+    EXPECT_EQ(loeschen->text(), "Messwert löschen");
+    EXPECT_TRUE(loeschen->isEnabled());
+    loeschen->trigger();
+    menue.close();
+    EXPECT_EQ(Zeiten(), (std::vector<int32_t>{0, 40, 80, 160}));
+}
+
+TEST_F(DiagrammansichtTest, ZweimalEntfAufPunktDreiLoeschtDreiUndVier) {
+    Druecken(Qt::LeftButton, Lage(2));
+    QTest::keyClick(&Bild(), Qt::Key_Delete);
+    EXPECT_EQ(Zeiten(), (std::vector<int32_t>{0, 40, 120, 160}));
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
+    EXPECT_FALSE(Auswahl().MesspunktHervorgehoben);
+    QTest::keyClick(&Bild(), Qt::Key_Delete);
+    EXPECT_EQ(Zeiten(), (std::vector<int32_t>{0, 40, 160}));
+    EXPECT_EQ(Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte").model()->rowCount(), 3);
+}
+
+TEST_F(DiagrammansichtTest, RueckgaengigBringtDenPunktInDiagrammUndTabelle) {
+    Druecken(Qt::LeftButton, Lage(4));
+    const QPoint lage = Lage(4);
+    QTest::keyClick(&Bild(), Qt::Key_Delete);
+    ASSERT_EQ(Zeiten().size(), 4u);
+    QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Zeiten().size(), 5u);
+    EXPECT_EQ(Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte").model()->rowCount(), 5);
+    // Die Marke des Punktes ist wieder schwarz gezeichnet, und zwar an ihrer alten Stelle.
+    EXPECT_EQ(Lage(4), lage);
+    const QColor mitte = Bild().Bild().pixelColor(lage);
+    EXPECT_LT(mitte.lightness(), 128);
+}
+
+TEST_F(DiagrammansichtTest, AchsenwechselNimmtDieHervorhebung) {
+    Druecken(Qt::LeftButton, Lage(1));
+    ASSERT_TRUE(Auswahl().MesspunktHervorgehoben);
+    AchseWaehlen("ComboBoxAbszisse", 1);
+    EXPECT_FALSE(Auswahl().MesspunktHervorgehoben);
+    EXPECT_EQ(fenster->Steuerung().Daten().Diagramm.Abszisse, 1);
+}
+
+TEST_F(DiagrammansichtTest, NachVxSindSpalteSechsFettUndSpalteDreiGrau) {
+    AchseWaehlen("ComboBoxAbszisse", 2);
+    AchseWaehlen("ComboBoxOrdinate", 4);
+    const QAbstractItemModel& modell =
+        *Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte").model();
+    struct Fall {
+        int spalte;
+        bool achse;
+    };
+    for (const Fall fall :
+         {Fall{0, false}, Fall{2, false}, Fall{3, true}, Fall{6, true}, Fall{7, false}}) {
+        SCOPED_TRACE(fall.spalte);
+        EXPECT_EQ(modell.index(2, fall.spalte).data(kAchsenRolle).toBool(), fall.achse);
+        EXPECT_EQ(modell.headerData(fall.spalte, Qt::Horizontal, kAchsenRolle).toBool(),
+                  fall.achse);
+    }
+}
+
+struct ZellFall {
+    int zeile;
+    bool achse, gewaehlt;
+    double wert;
+    QColor hintergrund, schrift;
+    bool fett;
+};
+const ZellFall kZellFaelle[] = {
+    {0, true, false, 1.5, Qt::white, QColor(0, 128, 0), true},
+    {1, true, false, -0.2, QColor(238, 238, 238), QColor(255, 0, 0), true},
+    {0, true, false, 0.0, Qt::white, QColor(128, 128, 128), true},
+    {0, true, false, std::nan(""), Qt::white, QColor(128, 128, 128), true},
+    {1, false, false, 3.0, QColor(238, 238, 238), QColor(128, 128, 128), false},
+    {0, true, true, 3.0, QColor(242, 193, 119), Qt::black, false},
+};
+
+TEST(AusfuehrlicheZelle, FarbenNachWertZeileUndAchse) {
+    for (const ZellFall& f : kZellFaelle) {
+        SCOPED_TRACE(f.wert);
+        const Zellaussehen a = AusfuehrlicheZelle(f.zeile, f.achse, f.gewaehlt, f.wert);
+        EXPECT_EQ(a.Hintergrund, f.hintergrund);
+        EXPECT_EQ(a.Schrift, f.schrift);
+        EXPECT_EQ(a.Fett, f.fett);
+    }
+}
+
+TEST(Ablesung, StehtRechtsInDerLinkenHaelfteUndLinksInDerRechten) {
+    EXPECT_EQ(AblesungsLage(200, {50, 70}), QPoint(55, 75));
+    EXPECT_EQ(AblesungsLage(200, {150, 70}), QPoint(95, 75));
+}
+
+} // namespace
+} // namespace kinovark::test
