@@ -9,6 +9,8 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QToolButton>
+#include <cmath>
 
 namespace kinovark::test {
 namespace {
@@ -19,7 +21,7 @@ protected:
     void SetUp() override {
         FensterTest::SetUp();
         PunkteSetzen(5);
-        Leiste().SpeedButtonTabelle->click();
+        fenster->SpeedButtonTabelleClick();
         AchseWaehlen("ComboBoxAbszisse", 0);
         AchseWaehlen("ComboBoxOrdinate", 0);
         QApplication::processEvents();
@@ -58,8 +60,18 @@ protected:
 };
 
 TEST_F(DiagrammansichtTest, ZwischenZweiNahenPunktenGewinntDerSpaetere) {
+    // Ein später Punkt staucht die ersten fünf, bis Nachbarn näher als 2 · 17 Pixel liegen,
+    // ihre übernächsten aber weiter als 17 Pixel von der Mitte.
+    const int abstand = (Lage(2) - Lage(1)).manhattanLength();
+    fenster->Steuerung().MesspunktAufnehmen(0, 0, 40 * (160 * abstand / 30 / 40));
     const QPoint mitte = (Lage(1) + Lage(2)) / 2;
-    ASSERT_LT((Lage(2) - Lage(1)).manhattanLength(), 2 * 17) << "Punkte liegen zu weit auseinander";
+    const auto weite = [&](int i) {
+        const QPoint d = Lage(i) - mitte;
+        return std::hypot(d.x(), d.y());
+    };
+    ASSERT_LE(weite(1), 17);
+    ASSERT_LE(weite(2), 17);
+    ASSERT_GT(weite(3), 17);
     Druecken(Qt::LeftButton, mitte);
     EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
     EXPECT_TRUE(Auswahl().MesspunktHervorgehoben);
