@@ -156,6 +156,11 @@ TEST_P(GedrehtGegenFfmpeg, ZeigtDasBildWieFfmpeg) {
     }
     const std::vector<QImage> soll = referenz::Bilder(pfad);
     ASSERT_FALSE(soll.empty());
+    if (!fall.vonFfmpeg) {
+        // Auch ffmpeg zeigt das Bild so aufrecht, wie es dem Schreiber gegeben wurde.
+        const QImage gezeichnet = testvideo::Zeichne(0, 3, soll[0].size());
+        EXPECT_LT(referenz::Abweichung(soll[0], gezeichnet), 6.0);
+    }
     Videoquelle quelle;
     quelle.VideoOeffnen(pfad);
     QImage bild;
