@@ -15,7 +15,13 @@ namespace {
 QImage Standbild(const QString& video, int32_t zeit) {
     Videoquelle quelle;
     quelle.VideoAktivieren();
-    quelle.VideoOeffnen(video);
+    try {
+        quelle.VideoOeffnen(video);
+    } catch (const Fehler& fehler) {
+        // Wie im Fenster die eigene Meldung, dahinter die Auskunft des Decoders.
+        throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden. ") +
+                     fehler.text());
+    }
     quelle.VideoPositionSetzen(std::clamp(zeit, 0, quelle.VideoDauerLesen()));
     QImage bild;
     if (!quelle.VideoBildHolen(bild)) {

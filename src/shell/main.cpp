@@ -1,5 +1,6 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Hilfefenster.h"
+#include "shell/QtUebersetzung.h"
 #include "shell/Schriftersatz.h"
 #include "shell/UseHTMLHelp.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     SchriftartenZuordnen();
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
     GebietsschemaWaehlen();
+    QtUebersetzungLaden();
 
     const QStringList argumente = QApplication::arguments();
     Hauptfenster fenster(argumente.size() > 1 ? argumente.at(1) : QString());

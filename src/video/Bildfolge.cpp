@@ -26,15 +26,32 @@ int RechterWinkel(int grad) {
     return ((grad % 360 + 360) % 360 + 45) / 90 % 4 * 90;
 }
 
-// Container, deren Zeitstempel FFMS2 die Schlüsselbilder sicher zuordnen lassen.
-bool SchluesselbilderVerlaesslich(const QByteArray& pfad) {
+// Wie FFMS2 in einem Container springen darf. In MP4 und Matroska ordnen die Zeitstempel jedes
+// Bild sicher zu. In MPEG-Programmströmen fehlt vielen Paketen die Anzeigezeit; nach einem
+// Sprung ordnet FFMS2 sich dann oft ein Bild zu früh ein und bleibt für den ganzen folgenden
+// Lauf um dieses Bild verschoben, mit und ohne B-Bilder, auch nach einem Sprung auf das Bild
+// vor dem Schlüsselbild. Richtig liegt dort nur, wer vom Anfang an der Reihe nach decodiert;
+// der Bildspeicher hält die Schritte rückwärts trotzdem kurz. Die übrigen Container springen
+// vorsichtig (siehe Bildfolge.h).
+struct Sprungweise {
+    FFMS_SeekMode modus = FFMS_SEEK_NORMAL;
+    bool vorsichtig = true;
+};
+
+Sprungweise SprungweiseFuer(const QByteArray& pfad) {
     AVFormatContext* kontext = nullptr;
     if (avformat_open_input(&kontext, pfad.constData(), nullptr, nullptr) < 0) {
-        return false;
+        return {};
     }
     const Eingabedatei datei(kontext);
     const QByteArray name = datei->iformat->name;
-    return name.contains("mp4") || name.contains("matroska");
+    if (name == "mpeg") {
+        return {FFMS_SEEK_LINEAR, false};
+    }
+    if (name.contains("mp4") || name.contains("matroska")) {
+        return {FFMS_SEEK_NORMAL, false};
+    }
+    return {};
 }
 
 } // namespace
@@ -49,15 +66,17 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     if (spur < 0) {
         fehler.Werfen();
     }
+    const Sprungweise sprungweise = SprungweiseFuer(QFile::encodeName(pfad));
+    vorsichtigSpringen_ = sprungweise.vorsichtig;
     quelle_.reset(FFMS_CreateVideoSource(QFile::encodeName(pfad).constData(), spur, index_.get(),
-                                         DecoderThreads, FFMS_SEEK_NORMAL, &fehler));
+                                         DecoderThreads, sprungweise.modus, &fehler));
     if (!quelle_) {
         fehler.Werfen();
     }
     const FFMS_VideoProperties& eigenschaften = *FFMS_GetVideoProperties(quelle_.get());
-    // FFMS2 nennt den Winkel gegen den Uhrzeigersinn, aufgerichtet wird im Uhrzeigersinn.
-    drehung_ = RechterWinkel(360 - eigenschaften.Rotation);
-    vorsichtigSpringen_ = !SchluesselbilderVerlaesslich(QFile::encodeName(pfad));
+    // FFMS2 nennt schon den Winkel im Uhrzeigersinn, um den gedreht gezeigt wird, so wie
+    // ffmpeg und jeder Abspieler die Drehmatrix lesen.
+    drehung_ = RechterWinkel(eigenschaften.Rotation);
     LiesZeiten(eigenschaften);
     speicher_.BilderHoechstens(zeiten_.size());
     // Das erste Bild gleich decodieren: was sich öffnen lässt, lässt sich auch zeigen.
@@ -66,13 +85,24 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
         drehung_ % 180 ? QSize(erstes.hoehe, erstes.breite) : QSize(erstes.breite, erstes.hoehe);
 }
 
+// Bilder vor dem ersten Schlüsselbild (ein Video, das mitten in einer Bildgruppe beginnt)
+// kann kein Decoder herstellen: ffmpeg lässt sie aus, FFMS2 liefert für sie eine Kopie eines
+// späteren Bildes zur Zeit eines Pakets, das nie ein Bild wurde. Die Bildfolge beginnt darum
+// mit dem ersten Schlüsselbild, und ihre Zeiten zählen von dort.
 void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
     FFMS_Track* spur = FFMS_GetTrackFromVideo(quelle_.get());
     const FFMS_TrackTimeBase& basis = *FFMS_GetTimeBase(spur);
     const long double msJeEinheit = static_cast<long double>(basis.Num) / basis.Den;
     const int anzahl = eigenschaften.NumFrames;
-    const int64_t erstes = FFMS_GetFrameInfo(spur, 0)->PTS;
-    for (int i = 0; i < anzahl; ++i) {
+    versatz_ = 0;
+    while (versatz_ < anzahl && !FFMS_GetFrameInfo(spur, versatz_)->KeyFrame) {
+        ++versatz_;
+    }
+    if (versatz_ == anzahl) {
+        versatz_ = 0; // ohne markierte Schlüsselbilder: alles zeigen, was kommt
+    }
+    const int64_t erstes = FFMS_GetFrameInfo(spur, versatz_)->PTS;
+    for (int i = versatz_; i < anzahl; ++i) {
         const FFMS_FrameInfo& info = *FFMS_GetFrameInfo(spur, i);
         zeiten_.push_back(Runden((info.PTS - erstes) * msJeEinheit));
         schluesselbild_.push_back(info.KeyFrame != 0);
@@ -80,7 +110,8 @@ void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
     const long double ende = eigenschaften.LastEndTime > eigenschaften.LastTime
                                  ? eigenschaften.LastEndTime
                                  : eigenschaften.LastTime;
-    dauer_ = std::max(zeiten_.back(), Runden((ende - eigenschaften.FirstTime) * 1000.0L));
+    const long double anfang = versatz_ ? erstes * msJeEinheit / 1000.0L : eigenschaften.FirstTime;
+    dauer_ = std::max(zeiten_.back(), Runden((ende - anfang) * 1000.0L));
 }
 
 int Bildfolge::BildBei(int32_t ms) const {
@@ -112,7 +143,7 @@ const Rohbild& Bildfolge::Bild(int nummer) {
 const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
     VorausAbschliessen();
     FfmsFehler fehler;
-    const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer, &fehler);
+    const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer + versatz_, &fehler);
     if (!bild) {
         fehler.Werfen();
     }
@@ -135,7 +166,7 @@ void Bildfolge::Vorausdecodieren(int nummer) {
     naechstesBild_ = nummer + 1;
     decoder_.Starte([this, nummer] {
         FfmsFehler fehler;
-        const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer, &fehler);
+        const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer + versatz_, &fehler);
         try {
             if (bild && Rohbild::Bytes(*bild) <= vorausPlatz_.groesse) {
                 vorausKopie_.Kopiere(*bild, vorausPlatz_.anfang);

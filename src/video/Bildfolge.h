@@ -60,6 +60,7 @@ private:
     std::vector<char> schluesselbild_;
     int32_t dauer_ = 0;
     int drehung_ = 0;
+    int versatz_ = 0; // Nummer bei FFMS2 = eigene Nummer + versatz_
     bool vorsichtigSpringen_ = false;
     QSize groesse_;
     Bildspeicher speicher_;

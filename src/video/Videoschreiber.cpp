@@ -120,7 +120,9 @@ void Videoschreiber::Innen::OeffneStrom() {
         if (!matrix) {
             Pruefe(AVERROR(ENOMEM), pfad);
         }
-        av_display_rotation_set(matrix, -drehung);
+        // Die Matrix nimmt den Winkel im Uhrzeigersinn; zurückgelesen (av_display_rotation_get)
+        // heißt er gegen den Uhrzeigersinn, darum zeigt ffprobe hier -drehung.
+        av_display_rotation_set(matrix, drehung);
     }
 }
 

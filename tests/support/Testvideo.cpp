@@ -28,8 +28,9 @@ struct Rezept {
 
 constexpr QSize Klein{160, 120};
 
-const std::array<Rezept, 9> Rezepte{{
+const std::array<Rezept, 10> Rezepte{{
     {Art::Mpeg1Mpg, "mpeg1.mpg", "mpeg1video", Klein, 60, 25, 12, 2, 0},
+    {Art::Mpeg1OhneB, "mpeg1ohneb.mpg", "mpeg1video", Klein, 60, 25, 12, 0, 0},
     {Art::Mpeg4Avi, "mpeg4.avi", "mpeg4", Klein, 60, 25, 12, 2, 0},
     {Art::Wmv2Wmv, "wmv2.wmv", "wmv2", Klein, 60, 25, 12, 0, 0},
     {Art::H264Mp4, "h264.mp4", "libx264", Klein, 100, 25, 250, 3, 0},
@@ -97,8 +98,8 @@ void SchreibeAlle(const Rezept& r, const Zeitplan& plan, const QString& pfad) {
 } // namespace
 
 std::vector<Art> KleineArten() {
-    return {Art::Mpeg1Mpg, Art::Mpeg4Avi,   Art::Wmv2Wmv,         Art::H264Mp4,
-            Art::Hochkant, Art::Bildrate30, Art::VariableBildrate};
+    return {Art::Mpeg1Mpg, Art::Mpeg1OhneB, Art::Mpeg4Avi,   Art::Wmv2Wmv,
+            Art::H264Mp4,  Art::Hochkant,   Art::Bildrate30, Art::VariableBildrate};
 }
 
 const char* Name(Art art) {

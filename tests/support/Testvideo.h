@@ -14,6 +14,8 @@ namespace kinovark::testvideo {
 
 enum class Art {
     Mpeg1Mpg,         // MPEG-1 im Programmstrom, Zeitstempel beginnen nicht bei 0
+    Mpeg1OhneB,       // MPEG-1 im Programmstrom ohne B-Bilder: manchen Paketen fehlt die
+                      // Anzeigezeit, auch um ein Schlüsselbild herum
     Mpeg4Avi,         // MPEG-4 Part 2 mit B-Bildern in AVI
     Wmv2Wmv,          // WMV2 in ASF
     H264Mp4,          // H.264 mit B-Bildern und langem Schlüsselbildabstand

@@ -47,13 +47,24 @@ TEST(KinovarkCliStandbild, SchreibtDasAufrechteBildZurZeitInJedemFormat) {
 TEST(KinovarkCliStandbild, FehlerGehenAufDieFehlerausgabe) {
     QTemporaryDir ordner;
     const QString video = Testvideos::Hole(Art::Mpeg1Mpg).pfad;
+    const QString keinVideo = ordner.filePath("kein.mp4");
+    QFile datei(keinVideo);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Dies ist kein Video.\n");
+    datei.close();
     struct Fall {
         QStringList argumente;
         int status;
         const char* text;
     };
     for (const Fall& f :
-         {Fall{{"/gibt/es/nicht.mpg", "0", ordner.filePath("x.png")}, 1, ")."},
+         {Fall{{"/gibt/es/nicht.mpg", "0", ordner.filePath("x.png")},
+               1,
+               "Die ausgewählte Datei kann nicht wiedergegeben werden. "},
+          Fall{{"/gibt/es/nicht.mpg", "0", ordner.filePath("x.png")}, 1, ")."},
+          Fall{{keinVideo, "0", ordner.filePath("x.png")},
+               1,
+               "Die ausgewählte Datei kann nicht wiedergegeben werden. "},
           Fall{{video, "0", ordner.filePath("x.gif")}, 1, "Bildformat"},
           Fall{{video, "zwei", ordner.filePath("x.png")}, 1, "kein gültiger Integerwert"},
           Fall{{video, "0", "/gibt/es/nicht/x.png"}, 1, "kann nicht erstellt werden"},
