@@ -109,6 +109,24 @@ bool NurNullen(const QString& text) {
                         [](QChar zeichen) { return zeichen >= u'1' && zeichen <= u'9'; });
 }
 
+// Text eines ausgeglichenen Parameters: auf fünf gültige Stellen gerundet, ohne angehängte
+// Nullen ("-4,9132", "0,0093568"), damit er in sein Feld passt; gespeichert wird dieser Wert.
+QString Ausgleichstext(double wert) {
+    QString text = Festkomma(wert, 5, 9);
+    if (text.contains(Dezimaltrenner())) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(Dezimaltrenner()))
+            text.chop(1);
+    }
+    try {
+        LiesGleitkommawert(text);
+    } catch (const Fehler&) {
+        return Feldtext(static_cast<float>(wert)); // Exponentform großer Werte
+    }
+    return NullBereinigt(text);
+}
+
 std::vector<double> AlsDouble(const std::vector<float>& werte) {
     return {werte.begin(), werte.end()};
 }
@@ -161,7 +179,7 @@ Trendbedienung::Trendbedienung(Projektsteuerung& steuerung, QWidget* eltern)
     // Die Güte steht unter dem Formelstreifen, rechts neben dem Parameterfeld.
     LabelKurvenguete = new QLabel(this);
     LabelKurvenguete->setObjectName(QStringLiteral("LabelKurvenguete"));
-    LabelKurvenguete->setGeometry(Bereichbreite + 10, 118, Streifenbreite - Bereichbreite - 10, 80);
+    LabelKurvenguete->setGeometry(Bereichbreite + 10, 118, 600, 80);
     LabelKurvenguete->setWordWrap(true);
     LabelKurvenguete->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -337,8 +355,10 @@ void Trendbedienung::Ausgleichen(Trendmodell modell) {
         LabelKurvenguete->setText(ergebnis.meldung);
         return;
     }
-    std::vector<float> werte(ergebnis.parameter.begin(), ergebnis.parameter.end());
-    Feld(modell).TexteSetzen(Feldtexte(werte));
+    QStringList texte;
+    for (double wert : ergebnis.parameter)
+        texte << Ausgleichstext(wert);
+    Feld(modell).TexteSetzen(texte);
     ParameterGeaendert(modell, Parameterfeld::Anlass::Enter, Merkmal::Keins);
 }
 

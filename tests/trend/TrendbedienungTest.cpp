@@ -281,7 +281,7 @@ TEST_F(Trendbedienungstest, AusgleichenIstEinSchrittUndSetztDieRegler) {
     Tippen(Feld("EditLineareRegressionM"), "1");
     QWidget& panel = Im<QWidget>("PanelLineareRegression");
     QTest::mouseClick(&Element<QPushButton>(panel, "ButtonAusgleichen"), Qt::LeftButton);
-    EXPECT_EQ(Feld("EditLineareRegressionM").text(), QStringLiteral("4,00"));
+    EXPECT_EQ(Feld("EditLineareRegressionM").text(), QStringLiteral("4"));
     EXPECT_EQ(Feld("EditLineareRegressionB").text(), QStringLiteral("0"));
     EXPECT_EQ(Im<QSlider>("TrackBarLineareRegressionM").value(), 40);
     EXPECT_EQ(Gespeichert().LinearM, 4.0f);
