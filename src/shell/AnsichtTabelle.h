@@ -11,6 +11,8 @@ class QToolButton;
 
 namespace kinovark {
 
+class Trendbedienung;
+
 // Die Ansicht "Tabelle / Diagramm": oben links die Achsenwahl über dem kleinen Diagramm,
 // oben rechts die ausführliche Tabelle unter ihren Gruppenüberschriften, unten (355 px) die
 // Trendkurve mit Auswahl, Formelstreifen und Parameterfeld.
@@ -26,6 +28,8 @@ public:
     void AchsenAnzeigen();
     // Wählt die Trendkurve (ein ungültiger Wert wählt "Keine") und führt ihren Wechsel aus.
     void TrendkurveWaehlen(int32_t trendkurve);
+    // Die Wertefelder der Trendkurven zeigen die gespeicherten Parameter.
+    void TrendfelderFuellen();
 
 public slots:
     void Messwertlschen1Click();
@@ -50,10 +54,7 @@ private:
     QToolButton* SpeedButtonZoomDiagramm;
     QWidget* PanelGruppenueberschriften;
     QTableWidget* StringGridAusfuehrlicheMesswerte;
-    QComboBox* ComboBoxRegressionsart;
-    QWidget* PanelFunction;
-    QLabel* ImageFunktion;
-    QWidget* PanelRegressionsparameter;
+    Trendbedienung* PanelTrendkurve;
 };
 
 // Die neun Größen der Achsenwahl, in der Reihenfolge ihrer Indizes.
