@@ -5,7 +5,7 @@
 
 namespace kinovark {
 
-std::optional<QChar> TastaturabfrageFloats(const QString& text, QChar zeichen) {
+std::optional<QChar> TastaturabfrageFloats(const QString& text, QChar zeichen, bool mitMinus) {
     const bool hatTrenner = text.contains(u',') || text.contains(u'.');
     if (zeichen.isDigit() && zeichen.unicode() < 128)
         return zeichen;
@@ -13,11 +13,13 @@ std::optional<QChar> TastaturabfrageFloats(const QString& text, QChar zeichen) {
         return hatTrenner ? std::nullopt : std::optional<QChar>(u',');
     if (zeichen == u',')
         return text.contains(u',') ? std::nullopt : std::optional<QChar>(u',');
+    if (zeichen == u'-' && mitMinus)
+        return text.contains(u'-') ? std::nullopt : std::optional<QChar>(u'-');
     return std::nullopt;
 }
 
-FloatTastenfilter::FloatTastenfilter(QLineEdit* feld, std::function<void()> beiEnter)
-    : QObject(feld), feld_(feld), beiEnter_(std::move(beiEnter)) {
+FloatTastenfilter::FloatTastenfilter(QLineEdit* feld, std::function<void()> beiEnter, bool mitMinus)
+    : QObject(feld), feld_(feld), beiEnter_(std::move(beiEnter)), mitMinus_(mitMinus) {
     feld_->installEventFilter(this);
 }
 
@@ -30,10 +32,13 @@ bool FloatTastenfilter::eventFilter(QObject* objekt, QEvent* ereignis) {
             beiEnter_();
         return true;
     }
+    // Tastenkürzel (Strg+A, Strg+V, ...) gehören dem Feld, nicht dem Filter.
+    if (taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const QString text = taste->text();
     if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() == 127)
         return false;
-    if (const auto einfuegen = TastaturabfrageFloats(feld_->text(), text[0]))
+    if (const auto einfuegen = TastaturabfrageFloats(feld_->text(), text[0], mitMinus_))
         feld_->insert(QString(*einfuegen));
     return true;
 }

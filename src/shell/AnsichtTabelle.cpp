@@ -7,6 +7,7 @@
 #include "shell/Diagrammauswahl.h"
 #include "shell/Schaltflaechenbilder.h"
 #include "tables/Messwerttabelle.h"
+#include "trend/Trendbedienung.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -79,8 +80,8 @@ AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
     anordnung->setContentsMargins(Rand, Rand, Rand, Rand);
     anordnung->addLayout(oben, 1);
     anordnung->addWidget(Trendbereich());
-    connect(ComboBoxRegressionsart, &QComboBox::activated, this,
-            &AnsichtTabelle::ComboBoxRegressionsartChange);
+    connect(PanelTrendkurve, &Trendbedienung::TrendkurveGeaendert, this,
+            &AnsichtTabelle::TrendkurveGeaendert);
     connect(SpeedButtonZoomDiagramm, &QToolButton::clicked, this,
             &AnsichtTabelle::VergroessernVerlangt);
     VerbindenMitSteuerung();
@@ -192,13 +193,7 @@ void AnsichtTabelle::Zeigen() {
         ComboBoxAbszisse->setCurrentIndex(0);
     if (ComboBoxOrdinate->currentIndex() < 0)
         ComboBoxOrdinate->setCurrentIndex(1);
-    const bool erstesMal = ComboBoxRegressionsart->currentIndex() < 0;
-    if (erstesMal) {
-        ComboBoxRegressionsart->setCurrentIndex(0);
-        PanelFunction->hide();
-    } else {
-        PanelFunction->show();
-    }
+    const bool erstesMal = PanelTrendkurve->ErstesZeigen();
     steuerung_.TrendkurveUebernehmenSetzen(!erstesMal);
 }
 
@@ -278,52 +273,22 @@ QWidget* AnsichtTabelle::Tabellenseite() {
 }
 
 QWidget* AnsichtTabelle::Trendbereich() {
-    auto* bereich = new QWidget;
-    bereich->setFixedHeight(Trendhoehe);
-    auto* titel = new QLabel(QStringLiteral("Trendkurve"), bereich);
-    titel->setGeometry(0, 4, 200, 20);
-    ComboBoxRegressionsart = new QComboBox(bereich);
-    ComboBoxRegressionsart->setObjectName(QStringLiteral("ComboBoxRegressionsart"));
-    ComboBoxRegressionsart->addItems({QStringLiteral("Keine"), QStringLiteral("Linear"),
-                                      QStringLiteral("Quadratisch"), QStringLiteral("Sinus"),
-                                      QStringLiteral("Sinus (gedämpft)")});
-    ComboBoxRegressionsart->setCurrentIndex(-1);
-    ComboBoxRegressionsart->setGeometry(0, 24, 200, 26);
-
-    PanelFunction = new QWidget(bereich);
-    PanelFunction->setObjectName(QStringLiteral("PanelFunction"));
-    PanelFunction->setAutoFillBackground(true);
-    QPalette grau = PanelFunction->palette();
-    grau.setColor(QPalette::Window, QColor(180, 180, 180));
-    grau.setColor(QPalette::WindowText, Qt::white);
-    PanelFunction->setPalette(grau);
-    PanelFunction->setGeometry(0, 56, 770, 55);
-    ImageFunktion = new QLabel(PanelFunction);
-    ImageFunktion->setGeometry(1, 1, 768, 53);
-
-    PanelRegressionsparameter = new QWidget(bereich);
-    PanelRegressionsparameter->setObjectName(QStringLiteral("PanelRegressionsparameter"));
-    PanelRegressionsparameter->setGeometry(0, 114, 546, 241);
-    PanelFunction->hide();
-    PanelRegressionsparameter->hide();
-    return bereich;
+    PanelTrendkurve = new Trendbedienung(steuerung_);
+    PanelTrendkurve->setObjectName(QStringLiteral("PanelTrendkurve"));
+    PanelTrendkurve->setFixedHeight(Trendhoehe);
+    return PanelTrendkurve;
 }
 
 void AnsichtTabelle::TrendkurveWaehlen(int32_t trendkurve) {
-    const bool gueltig = trendkurve >= 0 && trendkurve < ComboBoxRegressionsart->count();
-    ComboBoxRegressionsart->setCurrentIndex(gueltig ? trendkurve : 0);
-    ComboBoxRegressionsartChange();
+    PanelTrendkurve->TrendkurveWaehlen(trendkurve);
 }
 
-// "Keine" verbirgt Formelstreifen und Parameterfeld, jede Kurve zeigt beide.
+void AnsichtTabelle::TrendfelderFuellen() {
+    PanelTrendkurve->FelderFuellen();
+}
+
 void AnsichtTabelle::ComboBoxRegressionsartChange() {
-    const int32_t trendkurve = ComboBoxRegressionsart->currentIndex();
-    steuerung_.Aendern(QStringLiteral("Trendkurve"), Merkmal::Diagramm,
-                       [trendkurve](Einstellungsstand& s) { s.Diagramm.Trendkurve = trendkurve; });
-    const bool mitKurve = trendkurve > 0;
-    PanelFunction->setVisible(mitKurve);
-    PanelRegressionsparameter->setVisible(mitKurve);
-    emit TrendkurveGeaendert();
+    PanelTrendkurve->ComboBoxRegressionsartChange();
 }
 
 // Die Auswahl bleibt auf ihrem Index und meint danach den folgenden Punkt.

@@ -15,6 +15,7 @@ class Achsenwahl;
 class Diagrammflaeche;
 class Loeschmenue;
 class Messwerttabelle;
+class Trendbedienung;
 
 // Die Ansicht "Tabelle / Diagramm": oben links die Achsenwahl über dem kleinen Diagramm,
 // oben rechts die ausführliche Tabelle unter ihren Gruppenüberschriften, unten (355 px) die
@@ -40,6 +41,8 @@ public:
     // Rechnet die Punkte nach und liest die ausführliche Tabelle neu.
     void FuelleAusfuehrlicheTabelle();
     void MarkiereMesspunktZeile(int32_t index);
+    // Die Wertefelder der Trendkurven zeigen die gespeicherten Parameter.
+    void TrendfelderFuellen();
 
 public slots:
     void Messwertlschen1Click();
@@ -77,10 +80,7 @@ private:
     QToolButton* SpeedButtonZoomDiagramm;
     QWidget* PanelGruppenueberschriften;
     Messwerttabelle* StringGridAusfuehrlicheMesswerte;
-    QComboBox* ComboBoxRegressionsart;
-    QWidget* PanelFunction;
-    QLabel* ImageFunktion;
-    QWidget* PanelRegressionsparameter;
+    Trendbedienung* PanelTrendkurve;
 };
 
 } // namespace kinovark

@@ -271,6 +271,7 @@ void Hauptfenster::SpeedButtonZoomOutClick() {
 
 void Hauptfenster::UpdateSchaltflaechen() {
     PanelMainAusfuehrlicheWertetabelle->AchsenAnzeigen();
+    PanelMainAusfuehrlicheWertetabelle->TrendfelderFuellen();
 }
 
 void Hauptfenster::Panel007DblClick() {

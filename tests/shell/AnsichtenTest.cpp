@@ -3,8 +3,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 namespace kinovark::test {
 namespace {
@@ -82,6 +84,45 @@ TEST_F(Ansichten, TabellenansichtWaehltBeimErstenMalTxUndKeineTrendkurve) {
     EXPECT_EQ(Element<QComboBox>(tabelle, "ComboBoxRegressionsart").currentText(), "Quadratisch");
     EXPECT_TRUE(Element<QWidget>(tabelle, "PanelFunction").isVisible());
     EXPECT_EQ(fenster->Projekt().Diagramm.TrendkurveUebernehmen, 1);
+}
+
+// Ein Wurf mit y = 3 m/s · t − 4,905 m/s² · t², auf ganze Pixel (1 cm) gerundet geklickt:
+// "Ausgleichen" findet a = −g/2 auf 2 % genau, Strg+Z stellt die Parameter von Hand wieder her.
+TEST_F(Ansichten, AusgleichenInDerTabellenansichtUndStrgZ) {
+    Projektdaten projekt;
+    projekt.Einstellungen.Skalierung = 0.01f;
+    projekt.Einstellungen.Laengeneinheit = QStringLiteral("m");
+    projekt.Einstellungen.UrsprungX = 100;
+    projekt.Einstellungen.UrsprungY = 500;
+    for (int i = 0; i <= 15; ++i) {
+        const double t = 0.04 * i;
+        const double y = 3.0 * t - 4.905 * t * t;
+        MesspunktSetzen(projekt, 100 + 10 * i, int32_t(std::lround(500 - y / 0.01)), 40 * i);
+    }
+    projekt.Diagramm.Abszisse = 0;
+    projekt.Diagramm.Ordinate = 2;
+    projekt.Diagramm.QuadratischA = -1.0f;
+    fenster->Steuerung().LadevorgangSetzen(true);
+    fenster->Steuerung().Ersetzen(projekt);
+    fenster->UpdateSchaltflaechen();
+    fenster->Steuerung().LadevorgangSetzen(false);
+    fenster->MenueintraegeEinschalten();
+    QTest::mouseClick(&Im<QToolButton>("SpeedButtonTabelle"), Qt::LeftButton);
+    Tabellenansicht().TrendkurveWaehlen(2);
+
+    QWidget& panel = Im<QWidget>("PanelQuadratischeRegression");
+    ASSERT_TRUE(panel.isVisible());
+    QTest::mouseClick(&Element<QPushButton>(panel, "ButtonAusgleichen"), Qt::LeftButton);
+    EXPECT_NEAR(fenster->Projekt().Diagramm.QuadratischA, -4.905, 0.02 * 4.905);
+    EXPECT_NEAR(fenster->Projekt().Diagramm.QuadratischB, 3.0, 0.1);
+
+    QTest::keySequence(fenster.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QApplication::processEvents();
+    EXPECT_EQ(fenster->Projekt().Diagramm.QuadratischA, -1.0f);
+    EXPECT_EQ(fenster->Projekt().Diagramm.QuadratischB, 0.0f);
+    EXPECT_EQ(Element<QLineEdit>(panel, "EditQuadratischeRegressionA").text(),
+              QStringLiteral("-1,00"));
+    EXPECT_TRUE(rueckfragen.meldungen.isEmpty());
 }
 
 TEST_F(Ansichten, VergroessertesDiagrammVerbirgtDieKopfleiste) {
