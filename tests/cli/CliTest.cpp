@@ -248,6 +248,8 @@ TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
     }
     // Mit gewählten Achsen lässt sich auch ein Projekt mit unsinniger Achsenauswahl zeichnen.
     EXPECT_EQ(Cli({"diagramm", kaputt, ausgabe, "--abszisse", "t", "--ordinate", "x"}).status, 0);
+}
+
 // Ein gespeichertes Projekt mit drei Punkten für export und drucken.
 class CliTabellenausgabe : public ::testing::Test {
 protected:

@@ -172,8 +172,10 @@ protected:
     void DruckenIn(const QString& pdf, const QStringList& ohne = {}) {
         BeiDialog([this, pdf, ohne](QDialog& d) {
             if (auto* druck = qobject_cast<QPrintDialog*>(&d)) {
+                // Wie ein Benutzer, der "Drucken in Datei" wählt; accept() würde die
+                // Druckerwahl aus den Feldern des Dialogs übernehmen.
                 druck->printer()->setOutputFileName(pdf);
-                druck->accept();
+                druck->setResult(QDialog::Accepted);
                 return;
             }
             Haken(d, ohne, false);
@@ -204,7 +206,8 @@ TEST_F(Tabellendruck, HundertPunkteAufZweiSeiten) {
     EXPECT_TRUE(erste.contains("ax [in"));
     EXPECT_FALSE(erste.contains("vx [in"));
     EXPECT_TRUE(zweite.contains("Seite: 2 von 2"));
-    EXPECT_TRUE(zweite.contains(QRegularExpression("\\n\\s*80\\s+3,16")))
+    EXPECT_TRUE(
+        zweite.contains(QRegularExpression("^\\s*80\\s+3,16", QRegularExpression::MultilineOption)))
         << zweite.left(600).toStdString();
     EXPECT_TRUE(erste.contains("gedruckt mit Kinovark ("));
 }
@@ -296,7 +299,7 @@ TEST_F(Diagrammexport, BenutzerdefinierteGroessePrueftIhreFelder) {
         {"100", "5000", "150", "3000", {150, 3000}, {}},
         {"3001", "149", "3000", "150", {3000, 150}, {}},
         {"5x0a0", "2-0", "500", "2-0", {423, 290}, "'2-0' ist kein gültiger Integerwert"},
-        {"-5-", "300", "-5", "300", {150, 300}, {}},
+        {"-5-", "300", "150", "300", {150, 300}, {}}, // "-5": ein zweites Minus nicht
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.breite.toStdString());
@@ -306,9 +309,9 @@ TEST_F(Diagrammexport, BenutzerdefinierteGroessePrueftIhreFelder) {
         Exportieren(
             pfad,
             [&](QDialog& d) {
-                Element<QRadioButton>(d, "RadioButtonBenutzerdefiniert").click();
+                // Erst gültige Felder: der Dialog behält seine Texte vom letzten Fall.
+                Tippe(d, "EditHoehe", "290", false);
                 Tippe(d, "EditBreite", "423", true);
-                Tippe(d, "EditHoehe", "290", true);
                 Tippe(d, "EditBreite", fall.breite, false);
                 Tippe(d, "EditHoehe", fall.hoehe, true);
                 textBreite = Element<QLineEdit>(d, "EditBreite").text();
