@@ -3,13 +3,12 @@
 #include "cli/Bilddatei.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
+#include "diagrams/Diagrammdatei.h"
 #include "diagrams/Diagrammgroessen.h"
-#include "diagrams/Diagrammzeichnung.h"
-#include "diagrams/Rasterung.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "trend/Trendmodell.h"
 
+#include <QFileInfo>
 #include <optional>
 
 namespace kinovark {
@@ -89,22 +88,40 @@ QString Achsenname(const std::optional<QString>& gewaehlt, int32_t gespeichert) 
     return QString::fromLatin1(kDiagrammgroessen[static_cast<size_t>(gespeichert)]);
 }
 
-// Zeichnet wie der Exportdialog: ohne Hervorhebung, ohne Punkte ein weißes Bild.
+// Neben den Bildformaten des Standbilds SVG und PDF als Zeichnung des Diagramms.
+QByteArray Diagrammformat(const QString& ausgabe) {
+    const QString endung = QFileInfo(ausgabe).suffix().toLower();
+    if (endung == QLatin1String("svg") || endung == QLatin1String("pdf")) {
+        return endung.toLatin1();
+    }
+    try {
+        return Bildformat(ausgabe);
+    } catch (const Fehler&) {
+        throw Fehler(MitPlatzhalter(QStringLiteral("Das Bildformat von %s ist unbekannt (png, ppm, "
+                                                   "bmp, jpg, jpeg, svg oder pdf)"),
+                                    ausgabe));
+    }
+}
+
+// Zeichnet wie der Exportdialog: ohne Hervorhebung, ohne Punkte ein weißes Bild; bmp, svg und
+// pdf schreibt derselbe Export wie im Dialog.
 void DiagrammSchreiben(const Auftrag& auftrag) {
-    const QByteArray format = Bildformat(auftrag.ausgabe);
+    const QByteArray format = Diagrammformat(auftrag.ausgabe);
     const QSize groesse(Kante(auftrag.breite), Kante(auftrag.hoehe));
     Projektdaten projekt;
     ProjektdateiLesen(projekt, auftrag.projekt);
     const QString abszisse = Achsenname(auftrag.abszisse, projekt.Diagramm.Abszisse);
     const QString ordinate = Achsenname(auftrag.ordinate, projekt.Diagramm.Ordinate);
+    projekt.Diagramm.Abszisse = DiagrammgroessenIndex(abszisse);
+    projekt.Diagramm.Ordinate = DiagrammgroessenIndex(ordinate);
     BerechneAlleMesspunkte(projekt);
-    QImage bild = NeuesDiagrammbild(groesse);
-    if (!projekt.Messpunkte.empty()) {
-        DiagrammSkalierung skalierung;
-        ZeichneDiagramm(bild, skalierung, projekt, ordinate, abszisse, Qt::black,
-                        TrendfunktionAus(projekt.Diagramm));
+    if (format == "bmp" || format == "svg" || format == "pdf") {
+        SchreibeDiagrammdatei(projekt, groesse, auftrag.ausgabe,
+                              DiagrammformatNachEndung(auftrag.ausgabe));
+        return;
     }
-    BildSpeichern(bild.convertToFormat(QImage::Format_RGB32), auftrag.ausgabe, format);
+    BildSpeichern(Exportdiagramm(projekt, groesse).convertToFormat(QImage::Format_RGB32),
+                  auftrag.ausgabe, format);
 }
 
 } // namespace

@@ -26,8 +26,8 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "der Trendkurve nach kleinsten Quadraten"},
     {"diagramm", kinovark::BefehlDiagramm,
      "diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME] [--ordinate NAME]\n"
-     "                           das Diagramm des Projekts als Bilddatei (Größen t, x, y, v, vx, "
-     "vy, a, ax, ay)"},
+     "                           das Diagramm des Projekts als Bild, SVG oder PDF (Größen t, x, y, "
+     "v, vx, vy, a, ax, ay)"},
     {"export", kinovark::BefehlExport,
      "export PROJEKT AUSGABE [--spalten Nr,t,x,y,v,vx,vy,a,ax,ay]   Tabelle als xls, xlsx "
      "oder csv"},

@@ -55,12 +55,25 @@ public:
     }
 
     std::optional<QString> DateiZumSpeichern(QWidget* eltern, const QString& filter,
-                                             const QString& endung) override {
-        QFileDialog dialog(eltern, QStringLiteral("Speichern unter"), {}, filter);
+                                             const QString& endung, QString* gewaehlterFilter,
+                                             const QString& titel) override {
+        QFileDialog dialog(eltern, titel.isEmpty() ? QStringLiteral("Speichern unter") : titel, {},
+                           filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(endung);
+        // Ein Name ohne Endung bekommt die des gewählten Filters, nicht immer die erste.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                         [&dialog](const QString& gewaehlt) {
+                             const QString muster = gewaehlt.section(QLatin1Char('('), -1)
+                                                        .section(QLatin1Char(')'), 0, 0)
+                                                        .section(QLatin1Char(' '), 0, 0);
+                             if (muster.startsWith(QLatin1String("*.")))
+                                 dialog.setDefaultSuffix(muster.mid(2));
+                         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
+        if (gewaehlterFilter)
+            *gewaehlterFilter = dialog.selectedNameFilter();
         return dialog.selectedFiles().first();
     }
 

@@ -24,8 +24,12 @@ public:
     virtual Antwort JaNein(QWidget* eltern, const QString& frage) = 0;
     // filter im Qt-Format ("Kinovark Projektdatei (*.Kinovark)"); leer = abgebrochen.
     virtual std::optional<QString> DateiZumOeffnen(QWidget* eltern, const QString& filter) = 0;
+    // Mit `gewaehlterFilter` erfährt der Aufrufer, welchen Eintrag des Filters der Benutzer
+    // zuletzt gewählt hat (die Dateiart eines Exports); `titel` leer = "Speichern unter".
     virtual std::optional<QString> DateiZumSpeichern(QWidget* eltern, const QString& filter,
-                                                     const QString& endung) = 0;
+                                                     const QString& endung,
+                                                     QString* gewaehlterFilter = nullptr,
+                                                     const QString& titel = QString()) = 0;
     // Zeigt einen Dialog modal; liefert das Ergebnis von QDialog::exec().
     virtual int Modal(QDialog& dialog) = 0;
 

@@ -18,14 +18,62 @@ const QColor kPunktumriss(64, 63, 80, 200);
 const QColor kKommentarpunktfarbe(255, 0, 0, 255);
 const QColor kTrendkurvenfarbe(255, 0, 0, 255);
 
+// Wohin Linien und Punktmarken gehen: in die Pixel eines Bildes oder als Vektoren an einen
+// Maler (SVG, PDF). Die Lage ist in beiden Fällen dieselbe, ganze Zahlen sind Pixelmitten.
+class Flaeche {
+public:
+    virtual ~Flaeche() = default;
+    virtual void Linie(int x1, int y1, int x2, int y2, const QColor& farbe) = 0;
+    virtual void Marke(int p, int q, bool kommentiert) = 0;
+};
+
+class Pixelflaeche final : public Flaeche {
+public:
+    explicit Pixelflaeche(QImage& bild)
+        : feld_(bild), marke_(BerechneEllipsenstempel(4, 3, true, true, kPunktumriss, kPunktfarbe)),
+          kommentarmarke_(
+              BerechneEllipsenstempel(4, 3, true, true, kPunktfarbe, kKommentarpunktfarbe)) {}
+    void Linie(int x1, int y1, int x2, int y2, const QColor& farbe) override {
+        LinieGeglaettet(feld_, x1, y1, x2, y2, Mischfarbe(farbe));
+    }
+    void Marke(int p, int q, bool kommentiert) override {
+        Stemple(feld_, p, q, kommentiert ? kommentarmarke_ : marke_);
+    }
+
+private:
+    Pixelfeld feld_;
+    Ellipsenstempel marke_, kommentarmarke_;
+};
+
+class Vektorflaeche final : public Flaeche {
+public:
+    explicit Vektorflaeche(QPainter& maler) : maler_(maler) {}
+    void Linie(int x1, int y1, int x2, int y2, const QColor& farbe) override {
+        maler_.save();
+        maler_.setPen(QPen(farbe, 1.0));
+        maler_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        maler_.restore();
+    }
+    void Marke(int p, int q, bool kommentiert) override {
+        maler_.save();
+        maler_.setPen(QPen(kommentiert ? kPunktfarbe : kPunktumriss, 1.0));
+        maler_.setBrush(kommentiert ? kKommentarpunktfarbe : kPunktfarbe);
+        maler_.drawEllipse(QPointF(p + 0.5, q + 0.5), 4.0, 3.0);
+        maler_.restore();
+    }
+
+private:
+    QPainter& maler_;
+};
+
 // Alles, was die Schritte einer Zeichnung gemeinsam brauchen.
 struct Zeichnung {
-    Pixelfeld& feld;
+    Flaeche& feld;
     QPainter& maler;
     const DiagrammSkalierung& s;
     int W, H;
     int x0, y0; // Spalte der Abszisse 0, Zeile der Ordinate 0
-    Mischfarbe farbe;
+    QColor farbe;
 
     int Spalte(double wert) const { return DatenZuPixelX(s, W, static_cast<float>(wert)); }
     int Zeile(double wert) const { return DatenZuPixelY(s, H, static_cast<float>(wert)); }
@@ -50,44 +98,40 @@ void ZeichneTitel(QPainter& maler, const QString& name, const Titellage& lage) {
 
 void ZeichneAchsen(Zeichnung& z, const QString& ordinatenName, const QString& abszissenName) {
     const int W = z.W, H = z.H, x0 = z.x0, y0 = z.y0;
-    LinieGeglaettet(z.feld, 20, y0, W - 25, y0, z.farbe);
-    LinieGeglaettet(z.feld, W - 18, y0, W - 25, y0 - 3, z.farbe);
-    LinieGeglaettet(z.feld, W - 25, y0 - 3, W - 25, y0 + 3, z.farbe);
-    LinieGeglaettet(z.feld, W - 25, y0 + 3, W - 18, y0, z.farbe);
+    z.feld.Linie(20, y0, W - 25, y0, z.farbe);
+    z.feld.Linie(W - 18, y0, W - 25, y0 - 3, z.farbe);
+    z.feld.Linie(W - 25, y0 - 3, W - 25, y0 + 3, z.farbe);
+    z.feld.Linie(W - 25, y0 + 3, W - 18, y0, z.farbe);
     ZeichneTitel(z.maler, abszissenName, {W - 16, y0 - 11, y0 - 10, W - 8, W - 6, y0 - 2});
 
-    LinieGeglaettet(z.feld, x0, 30, x0, H - 30, z.farbe);
-    LinieGeglaettet(z.feld, x0, 23, x0 - 3, 30, z.farbe);
-    LinieGeglaettet(z.feld, x0 - 3, 30, x0 + 3, 30, z.farbe);
-    LinieGeglaettet(z.feld, x0 + 3, 30, x0, 23, z.farbe);
+    z.feld.Linie(x0, 30, x0, H - 30, z.farbe);
+    z.feld.Linie(x0, 23, x0 - 3, 30, z.farbe);
+    z.feld.Linie(x0 - 3, 30, x0 + 3, 30, z.farbe);
+    z.feld.Linie(x0 + 3, 30, x0, 23, z.farbe);
     ZeichneTitel(z.maler, ordinatenName, {x0 + 10, 9, 9, x0 + 18, x0 + 20, 17});
 }
 
 // Je Teilstrich: Strich, Beschriftung, dann die Gitterlinie darüber.
 void ZeichneTeilung(Zeichnung& z) {
-    const Mischfarbe gitter(kGitterfarbe);
+    const QColor gitter(kGitterfarbe);
     z.maler.setFont(Diagrammschrift("Segoe UI", 9));
     for (const Teilstrich& strich : AbszissenTeilung(z.s)) {
         const int p = z.Spalte(strich.Wert);
-        LinieGeglaettet(z.feld, p, z.y0 - 3, p, z.y0 + 4, z.farbe);
+        z.feld.Linie(p, z.y0 - 3, p, z.y0 + 4, z.farbe);
         TextInZelle(z.maler, p + 2, z.y0 + 4, strich.Text);
-        LinieGeglaettet(z.feld, p, z.H - 30, p, 30, gitter);
+        z.feld.Linie(p, z.H - 30, p, 30, gitter);
     }
     for (const Teilstrich& strich : OrdinatenTeilung(z.s)) {
         const int q = z.Zeile(strich.Wert);
-        LinieGeglaettet(z.feld, z.x0 - 3, q, z.x0 + 3, q, z.farbe);
+        z.feld.Linie(z.x0 - 3, q, z.x0 + 3, q, z.farbe);
         TextInZelle(z.maler, z.x0 + 5, q - 4, strich.Text);
-        LinieGeglaettet(z.feld, 20, q, z.W - 25, q, gitter);
+        z.feld.Linie(20, q, z.W - 25, q, gitter);
     }
 }
 
 // Eine Marke je Punkt mit beiden Werten, nur wenn sie ganz ins Bild passt.
 void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<float>& abszisse,
                    const std::vector<float>& ordinate) {
-    const Ellipsenstempel marke =
-        BerechneEllipsenstempel(4, 3, true, true, kPunktumriss, kPunktfarbe);
-    const Ellipsenstempel kommentarmarke =
-        BerechneEllipsenstempel(4, 3, true, true, kPunktfarbe, kKommentarpunktfarbe);
     for (size_t i = 0; i < abszisse.size(); ++i) {
         if (abszisse[i] == KeinWertF || ordinate[i] == KeinWertF) {
             continue;
@@ -97,8 +141,7 @@ void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<
         if (p - 4 < 0 || q - 3 < 0 || p + 4 > z.W || q + 3 > z.H) {
             continue;
         }
-        const bool kommentiert = !projekt.Messpunkte[i].Kommentar.isEmpty();
-        Stemple(z.feld, p, q, kommentiert ? kommentarmarke : marke);
+        z.feld.Marke(p, q, !projekt.Messpunkte[i].Kommentar.isEmpty());
     }
 }
 
@@ -106,16 +149,37 @@ void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<
 // Funktionswert dient als Ende des einen und Anfang des nächsten Stücks. Wo die Kurve keine
 // Zahl ergibt, fehlt das Stück.
 void ZeichneTrendkurve(Zeichnung& z, const Kurvenfunktion& f) {
-    const Mischfarbe rot(kTrendkurvenfarbe);
+    const QColor rot(kTrendkurvenfarbe);
     const auto wert = [&](int spalte) { return static_cast<float>(f(PixelZuDatenX(z.s, spalte))); };
     float y1 = wert(0);
     for (int i = 0; i <= z.W; ++i) {
         const float y2 = wert(i + 1);
         if (!std::isnan(y1) && !std::isnan(y2)) {
-            LinieGeglaettet(z.feld, i, DatenZuPixelY(z.s, z.H, y1), i + 1,
-                            DatenZuPixelY(z.s, z.H, y2), rot);
+            z.feld.Linie(i, DatenZuPixelY(z.s, z.H, y1), i + 1, DatenZuPixelY(z.s, z.H, y2), rot);
         }
         y1 = y2;
+    }
+}
+
+// Achsen, Teilung, Punkte und Kurve auf eine Fläche der Größe W × H; die Texte setzt `maler`.
+void Zeichne(Flaeche& flaeche, QPainter& maler, int W, int H, const DiagrammSkalierung& skalierung,
+             const Projektdaten& projekt, const std::vector<float>& abszisse,
+             const std::vector<float>& ordinate, const QString& ordinatenName,
+             const QString& abszissenName, const QColor& farbe, const Kurvenfunktion& trendkurve) {
+    maler.setPen(farbe);
+    Zeichnung z{flaeche,
+                maler,
+                skalierung,
+                W,
+                H,
+                DatenZuPixelX(skalierung, W, 0.0f),
+                DatenZuPixelY(skalierung, H, 0.0f),
+                farbe};
+    ZeichneAchsen(z, ordinatenName, abszissenName);
+    ZeichneTeilung(z);
+    ZeichnePunkte(z, projekt, abszisse, ordinate);
+    if (trendkurve) {
+        ZeichneTrendkurve(z, trendkurve);
     }
 }
 
@@ -135,24 +199,30 @@ void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projekt
     if (bild.format() != QImage::Format_ARGB32_Premultiplied) {
         bild.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
-    Pixelfeld feld(bild);
+    Pixelflaeche flaeche(bild);
     QPainter maler(&bild);
-    maler.setPen(farbe);
-    const int W = bild.width(), H = bild.height();
-    Zeichnung z{feld,
-                maler,
-                skalierung,
-                W,
-                H,
-                DatenZuPixelX(skalierung, W, 0.0f),
-                DatenZuPixelY(skalierung, H, 0.0f),
-                Mischfarbe(farbe)};
-    ZeichneAchsen(z, ordinatenName, abszissenName);
-    ZeichneTeilung(z);
-    ZeichnePunkte(z, projekt, abszisse, ordinate);
-    if (trendkurve) {
-        ZeichneTrendkurve(z, trendkurve);
+    Zeichne(flaeche, maler, bild.width(), bild.height(), skalierung, projekt, abszisse, ordinate,
+            ordinatenName, abszissenName, farbe, trendkurve);
+}
+
+void ZeichneDiagramm(QPainter& maler, QSize groesse, DiagrammSkalierung& skalierung,
+                     const Projektdaten& projekt, const QString& ordinatenName,
+                     const QString& abszissenName, const QColor& farbe,
+                     const Kurvenfunktion& trendkurve) {
+    const std::vector<float> abszisse =
+        Diagrammwerte(projekt, DiagrammgroessenIndex(abszissenName));
+    const std::vector<float> ordinate =
+        Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
+    skalierung = BerechneSkalierung(abszisse, ordinate, groesse);
+    if (groesse.isEmpty()) {
+        return;
     }
+    Vektorflaeche flaeche(maler);
+    maler.save();
+    maler.setRenderHint(QPainter::Antialiasing);
+    Zeichne(flaeche, maler, groesse.width(), groesse.height(), skalierung, projekt, abszisse,
+            ordinate, ordinatenName, abszissenName, farbe, trendkurve);
+    maler.restore();
 }
 
 } // namespace kinovark

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+class QPainter;
+
 namespace kinovark {
 
 // Die Trendkurve als Funktion der Abszisse; leer, wenn keine Kurve gewählt ist.
@@ -23,5 +25,13 @@ using Kurvenfunktion = std::function<long double(long double)>;
 void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projektdaten& projekt,
                      const QString& ordinatenName, const QString& abszissenName,
                      const QColor& farbe, const Kurvenfunktion& trendkurve = {});
+
+// Dasselbe Diagramm als Vektorzeichnung auf `maler` (SVG, PDF) in der Fläche (0, 0) bis
+// `groesse`, ein Pixel je Einheit: gleiche Lage von Achsen, Texten, Marken und Kurve,
+// kantengeglättet vom Maler statt Pixel für Pixel. Den weißen Grund malt der Aufrufer.
+void ZeichneDiagramm(QPainter& maler, QSize groesse, DiagrammSkalierung& skalierung,
+                     const Projektdaten& projekt, const QString& ordinatenName,
+                     const QString& abszissenName, const QColor& farbe,
+                     const Kurvenfunktion& trendkurve = {});
 
 } // namespace kinovark

@@ -6,6 +6,9 @@
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "model/Projektdatei.h"
+#include "shell/DialogDiagrammExportieren.h"
+#include "shell/DialogTabelleDrucken.h"
+#include "shell/DialogTabelleExportieren.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Indizierdialog.h"
 #include "shell/Videosuche.h"
@@ -306,11 +309,35 @@ bool Hauptfenster::SpeichernUnterClick() {
     return geschrieben;
 }
 
-void Hauptfenster::TabelleExportierenClick() {}
+namespace {
+// Die Ausgabedialoge entstehen beim ersten Gebrauch und leben dann mit dem Fenster: so bleiben
+// Druckereinstellungen und Diagrammgröße von einem Aufruf zum nächsten.
+template <class D> D& Ausgabedialog(Hauptfenster& fenster, const char* name) {
+    if (auto* dialog = fenster.findChild<D*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+        return *dialog;
+    auto* dialog = new D(fenster.Steuerung(), &fenster);
+    dialog->setObjectName(QLatin1String(name));
+    return *dialog;
+}
+} // namespace
 
-void Hauptfenster::Diagrammexportieren1Click() {}
+void Hauptfenster::TabelleExportierenClick() {
+    Absichern(this, [this] {
+        Ausgabedialog<TDialogTabelleExportieren>(*this, "DialogTabelleExportieren").Zeigen();
+    });
+}
 
-void Hauptfenster::TabelleDruckenClick() {}
+void Hauptfenster::Diagrammexportieren1Click() {
+    Absichern(this, [this] {
+        Ausgabedialog<TDialogDiagrammExportieren>(*this, "DialogDiagrammExportieren").Zeigen();
+    });
+}
+
+void Hauptfenster::TabelleDruckenClick() {
+    Absichern(this, [this] {
+        Ausgabedialog<TDialogTabelleDrucken>(*this, "DialogTabelleDrucken").Zeigen();
+    });
+}
 
 // Die Ansichten zeichnen sich selbst; hier nur der Anstoß für die sichtbare.
 void Hauptfenster::UpdateDiagramm(bool tabelleNeuZeichnen) {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -171,6 +173,35 @@ TEST(KinovarkCli, DiagrammOhnePunkteIstWeiss) {
     EXPECT_EQ(QImage(ausgabe).convertToFormat(QImage::Format_RGB32), weiss);
 }
 
+// SVG und PDF von ihren eigenen Lesern gezeichnet (QSvgRenderer, pdftoppm bei 72 dpi): dieselbe
+// Größe und dieselben Punkte wie im Bild.
+TEST(KinovarkCli, DiagrammAlsSvgUndPdf) {
+    QTemporaryDir ordner;
+    const QString projekt = DiagrammProjekt(ordner);
+    const QString svg = ordner.filePath("d.svg"), pdf = ordner.filePath("d.pdf");
+    for (const QString& ausgabe : {svg, pdf}) {
+        const Lauf lauf = Cli({"diagramm", projekt, ausgabe});
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    }
+    QSvgRenderer leser(svg);
+    ASSERT_TRUE(leser.isValid());
+    EXPECT_EQ(leser.viewBox(), QRect(0, 0, 423, 290));
+    QImage svgBild(423, 290, QImage::Format_RGB32);
+    svgBild.fill(Qt::white);
+    QPainter maler(&svgBild);
+    leser.render(&maler, QRectF(0, 0, 423, 290));
+    maler.end();
+
+    Werkzeugausgabe("pdftoppm", {"-r", "72", "-png", "-singlefile", pdf, ordner.filePath("p")});
+    const QImage pdfBild(ordner.filePath("p.png"));
+    for (const QImage& bild : {svgBild, pdfBild}) {
+        ASSERT_EQ(bild.size(), QSize(423, 290));
+        EXPECT_TRUE(Nahe(bild.pixelColor(398, 30), QColor(64, 63, 80), 24));
+        EXPECT_TRUE(Nahe(bild.pixelColor(209, 145), QColor(64, 63, 80), 24));
+        EXPECT_TRUE(Nahe(bild.pixelColor(300, 200), QColor(255, 255, 255), 8));
+    }
+}
+
 TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
     QTemporaryDir ordner;
     const QString projekt = DiagrammProjekt(ordner);
@@ -195,7 +226,7 @@ TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
         {{projekt, ordner.filePath("d.gif")},
          1,
          "Das Bildformat von " + ordner.filePath("d.gif") +
-             " ist unbekannt (png, ppm, bmp, jpg oder jpeg)\n"},
+             " ist unbekannt (png, ppm, bmp, jpg, jpeg, svg oder pdf)\n"},
         {{kaputt, ausgabe},
          1,
          "Das Projekt nennt die Achsengröße 12, die es nicht gibt; bitte mit --abszisse und "

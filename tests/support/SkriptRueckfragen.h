@@ -22,6 +22,9 @@ public:
     QStringList modaleDialoge; // Fenstertitel in der Reihenfolge des Zeigens
     std::deque<Antwort> antworten;
     std::deque<std::optional<QString>> dateien;
+    // Der Filtereintrag, den der Benutzer beim Speichern wählt; leer = der erste.
+    std::deque<QString> filterwahl;
+    QStringList speichertitel; // Titel der Speicherdialoge in der Reihenfolge des Zeigens
     // Bekommt den modal gezeigten Dialog; ohne Handlung wird er angenommen.
     std::function<int(QDialog&)> beiModal;
 
@@ -41,7 +44,14 @@ public:
         return naechste(dateien, std::optional<QString>());
     }
 
-    std::optional<QString> DateiZumSpeichern(QWidget*, const QString&, const QString&) override {
+    std::optional<QString> DateiZumSpeichern(QWidget*, const QString& filter, const QString&,
+                                             QString* gewaehlterFilter,
+                                             const QString& titel) override {
+        speichertitel << titel;
+        const QString gewaehlt = naechste(filterwahl, QString());
+        if (gewaehlterFilter)
+            *gewaehlterFilter =
+                gewaehlt.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0) : gewaehlt;
         return naechste(dateien, std::optional<QString>());
     }
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "shell/Spaltendialog.h"
+
+#include <QPrinter>
+
+namespace kinovark {
+
+// Druckt die gewählten Spalten mit Titel, Seitenzeile und Fußzeile; vorher lässt sich der
+// Drucker einrichten und der Ausdruck in der Vorschau ansehen. Die Einstellungen des Druckers
+// bleiben, solange das Programm läuft.
+class TDialogTabelleDrucken : public Spaltendialog {
+    Q_OBJECT
+public:
+    TDialogTabelleDrucken(const Projektsteuerung& steuerung, QWidget* eltern);
+
+    QPrinter& Drucker() { return drucker_; }
+
+protected:
+    void FormShow() override;
+
+private:
+    void SpaltenGewaehlt(bool etwas) override;
+    void ButtonDruckerEinrichtenClick();
+    void ButtonVorschauClick();
+    void ButtonDruckenClick();
+    void Drucken(QPrinter& drucker);
+
+    QPrinter drucker_;
+    QString titel_;
+    QPushButton* ButtonDruckerEinrichten;
+    QPushButton* ButtonVorschau;
+    QPushButton* ButtonDrucken;
+    QPushButton* ButtonAbbrechen;
+};
+
+} // namespace kinovark

@@ -1,0 +1,105 @@
+#include "shell/Spaltendialog.h"
+
+#include "common/Hintergrund.h"
+#include "common/Rueckfragen.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace kinovark {
+
+namespace {
+constexpr int kHoehe = 303;
+constexpr int kStreifen = 49;
+constexpr int kListenband = 208;
+constexpr int kZeilenhoehe = 17;
+
+QFont SegoeUi(int pixel) {
+    QFont schrift(QStringLiteral("Segoe UI"));
+    schrift.setPixelSize(pixel);
+    return schrift;
+}
+
+const char* const kSpaltennamen[] = {"Nummer", "t", "x", "y", "v", "vx", "vy", "a", "ax", "ay"};
+} // namespace
+
+Spaltendialog::Spaltendialog(const Projektsteuerung& steuerung, const QString& titel,
+                             const QString& aufforderung, int breite, QWidget* eltern)
+    : QDialog(eltern, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      steuerung_(steuerung) {
+    setWindowTitle(titel);
+    setFixedSize(breite, kHoehe);
+    FlaecheFaerben(this, QColor(233, 235, 236));
+
+    auto* streifen = new QLabel(aufforderung, this);
+    streifen->setObjectName(QStringLiteral("LabelAufforderung"));
+    streifen->setGeometry(0, 0, breite, kStreifen);
+    streifen->setAlignment(Qt::AlignCenter);
+    streifen->setFont(SegoeUi(16));
+    FlaecheFaerben(streifen, Qt::white);
+
+    CheckListBoxAuswahlSpalten = new QListWidget(this);
+    CheckListBoxAuswahlSpalten->setObjectName(QStringLiteral("CheckListBoxAuswahlSpalten"));
+    CheckListBoxAuswahlSpalten->setFont(SegoeUi(13));
+    CheckListBoxAuswahlSpalten->setFrameShape(QFrame::NoFrame);
+    CheckListBoxAuswahlSpalten->setUniformItemSizes(true);
+    CheckListBoxAuswahlSpalten->setGeometry((breite - 111) / 2, kStreifen + (kListenband - 174) / 2,
+                                            111, 174);
+    FlaecheFaerben(CheckListBoxAuswahlSpalten->viewport(), QColor(233, 235, 236));
+    for (const char* name : kSpaltennamen) {
+        auto* eintrag = new QListWidgetItem(QString::fromLatin1(name), CheckListBoxAuswahlSpalten);
+        eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        eintrag->setCheckState(Qt::Checked);
+        eintrag->setSizeHint(QSize(111, kZeilenhoehe));
+    }
+    connect(CheckListBoxAuswahlSpalten, &QListWidget::itemChanged, this,
+            &Spaltendialog::CheckListBoxAuswahlSpaltenClickCheck);
+}
+
+QPushButton* Spaltendialog::Knopf(const QString& text, const char* name, int links, int oben) {
+    auto* knopf = new QPushButton(text, this);
+    knopf->setObjectName(QString::fromLatin1(name));
+    knopf->setFont(SegoeUi(13));
+    knopf->setGeometry(links, oben, 133, 30);
+    knopf->setAutoDefault(false);
+    return knopf;
+}
+
+Spaltenauswahl Spaltendialog::Auswahl() const {
+    Spaltenauswahl auswahl{};
+    for (int i = 0; i < CheckListBoxAuswahlSpalten->count(); ++i) {
+        auswahl[static_cast<size_t>(i)] =
+            CheckListBoxAuswahlSpalten->item(i)->checkState() == Qt::Checked;
+    }
+    return auswahl;
+}
+
+int Spaltendialog::Zeigen() {
+    FormShow();
+    return Rueckfragen::aktuell().Modal(*this);
+}
+
+// Jedes Öffnen beginnt mit allen Spalten; keine Wahl bleibt vom letzten Mal.
+void Spaltendialog::FormShow() {
+    {
+        const QSignalBlocker still(CheckListBoxAuswahlSpalten);
+        for (int i = 0; i < CheckListBoxAuswahlSpalten->count(); ++i) {
+            CheckListBoxAuswahlSpalten->item(i)->setCheckState(Qt::Checked);
+        }
+    }
+    CheckListBoxAuswahlSpaltenClickCheck();
+}
+
+// Die Punkte werden in einer Kopie nachgerechnet: das Projekt ändert nur die Steuerung.
+void Spaltendialog::CheckListBoxAuswahlSpaltenClickCheck() {
+    const Spaltenauswahl auswahl = Auswahl();
+    Projektdaten projekt = steuerung_.Daten();
+    FuelleAuswahltabelle(tabelle_, projekt, auswahl);
+    SpaltenGewaehlt(std::any_of(auswahl.begin(), auswahl.end(), [](bool b) { return b; }));
+}
+
+} // namespace kinovark
