@@ -136,7 +136,10 @@ TEST_F(Projektbefehle, GespeichertGeschlossenUndGeoeffnetIstDasselbeProjekt) {
     const auto video = VideoSchreiben();
     VideoLaden(video.pfad);
     Erfassen();
-    const Projektdaten vorher = fenster->Projekt();
+    // Nach dem Laden sind die abgeleiteten Größen berechnet (die ausführliche Tabelle ist
+    // gefüllt); die gespeicherten Rohdaten müssen dieselben sein.
+    Projektdaten vorher = fenster->Projekt();
+    BerechneAlleMesspunkte(vorher);
     const QString datei = Pfad("wurf.Kinovark");
 
     SpeichernUnter(datei);
