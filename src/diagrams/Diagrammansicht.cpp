@@ -24,7 +24,7 @@ QString Groesse(int32_t index) {
 } // namespace
 
 void ZeichneAnsichtsdiagramm(QImage& bild, QSize groesse, DiagrammSkalierung& skalierung,
-                             const Projektdaten& projekt, Achsen achsen,
+                             const Projektdaten& projekt, Achsen achsen, Trendmodell modell,
                              const TMesspunktauswahl& auswahl) {
     if (bild.size() != groesse || bild.format() != QImage::Format_ARGB32_Premultiplied)
         bild = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
@@ -32,9 +32,11 @@ void ZeichneAnsichtsdiagramm(QImage& bild, QSize groesse, DiagrammSkalierung& sk
     if (projekt.Messpunkte.empty() || bild.isNull() || !GueltigeAchse(achsen.Abszisse) ||
         !GueltigeAchse(achsen.Ordinate))
         return;
+    TDiagrammEinstellungen kurve = projekt.Diagramm;
+    kurve.Trendkurve = static_cast<int32_t>(modell);
     try {
         ZeichneDiagramm(bild, skalierung, projekt, Groesse(achsen.Ordinate),
-                        Groesse(achsen.Abszisse), Qt::black, TrendfunktionAus(projekt.Diagramm));
+                        Groesse(achsen.Abszisse), Qt::black, TrendfunktionAus(kurve));
     } catch (const Fehler&) {
         // Ein Parameter, der keine Zahl ist, nimmt nur die Kurve weg; Punkte und Achsen stehen
         // schon, und bei jeder Mausbewegung eine Meldung zu zeigen, hülfe niemandem.

@@ -3,6 +3,7 @@
 #include "diagrams/DiagrammSkalierung.h"
 #include "model/Messpunktauswahl.h"
 #include "model/Projektdaten.h"
+#include "trend/Trendmodell.h"
 
 #include <QImage>
 #include <QPoint>
@@ -18,11 +19,12 @@ struct Achsen {
 };
 
 // Zeichnet das Diagramm einer Ansicht neu: Bild auf `groesse`, weiß; ohne Punkte oder ohne
-// gewählte Achsen bleibt es leer. Sonst die Achsen mit der gespeicherten Trendkurve und, wenn ein
+// gewählte Achsen bleibt es leer. Sonst die Achsen mit der Kurve des in der Trendkurvenwahl
+// gewählten Modells (mit den gespeicherten Parametern; "Keine" zeichnet keine) und, wenn ein
 // Punkt hervorgehoben ist, die Hervorhebung an ihrer gespeicherten Pixelstelle. Eine Trendkurve,
 // deren Parameter keine Zahl ist, fehlt im Bild; alles andere steht.
 void ZeichneAnsichtsdiagramm(QImage& bild, QSize groesse, DiagrammSkalierung& skalierung,
-                             const Projektdaten& projekt, Achsen achsen,
+                             const Projektdaten& projekt, Achsen achsen, Trendmodell modell,
                              const TMesspunktauswahl& auswahl);
 
 // Ein getroffener Punkt: sein Index in Messpunkte und seine Pixelstelle im Diagramm.

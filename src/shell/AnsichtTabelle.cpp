@@ -82,6 +82,8 @@ AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
     anordnung->addWidget(Trendbereich());
     connect(PanelTrendkurve, &Trendbedienung::TrendkurveGeaendert, this,
             &AnsichtTabelle::TrendkurveGeaendert);
+    connect(PanelTrendkurve, &Trendbedienung::TrendkurveGeaendert, this,
+            [this] { UpdateDiagramm(false); });
     connect(SpeedButtonZoomDiagramm, &QToolButton::clicked, this,
             &AnsichtTabelle::VergroessernVerlangt);
     VerbindenMitSteuerung();
@@ -112,6 +114,10 @@ void AnsichtTabelle::showEvent(QShowEvent* ereignis) {
     UpdateDiagramm(true);
 }
 
+Trendmodell AnsichtTabelle::GewaehltesTrendmodell() const {
+    return PanelTrendkurve->GewaehltesModell();
+}
+
 Achsen AnsichtTabelle::GewaehlteAchsen() const {
     return {ComboBoxAbszisse->currentIndex(), ComboBoxOrdinate->currentIndex()};
 }
@@ -123,7 +129,7 @@ void AnsichtTabelle::UpdateDiagramm(bool tabelleNeuZeichnen) {
     if (tabelleNeuZeichnen)
         StringGridAusfuehrlicheMesswerte->Modell().AchsenSetzen(achsen.Abszisse, achsen.Ordinate);
     ZeichneAnsichtsdiagramm(ImageVorschauGraph->Bild(), ImageVorschauGraph->size(), skalierung_,
-                            projekt_, achsen, steuerung_.Auswahl());
+                            projekt_, achsen, GewaehltesTrendmodell(), steuerung_.Auswahl());
     ImageVorschauGraph->update();
 }
 

@@ -34,6 +34,8 @@ public:
     void TrendkurveWaehlen(int32_t trendkurve);
     // Die in den Achsenwahlen gewählten Größen.
     Achsen GewaehlteAchsen() const;
+    // Das Modell, das die Trendkurvenwahl zeigt; das Diagramm zeichnet seine Kurve.
+    Trendmodell GewaehltesTrendmodell() const;
 
     // Zeichnet das kleine Diagramm neu, wenn die Ansicht sichtbar ist; mit `tabelleNeuZeichnen`
     // auch die Achsenspalten der ausführlichen Tabelle.

@@ -77,7 +77,7 @@ AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidge
         connect(&steuerung_, signal, this, &AnsichtZoomedDiagramm::Auffrischen);
     // Ein rückgängig gemachter Achsenwechsel kommt hier als Diagrammänderung an.
     connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this, [this] {
-        AchsenSetzen({projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate});
+        AchsenSetzen({projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate}, trendmodell_);
     });
     connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
             &AnsichtZoomedDiagramm::UpdateDiagramm);
@@ -105,7 +105,8 @@ QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
     return seite;
 }
 
-void AnsichtZoomedDiagramm::AchsenSetzen(Achsen achsen) {
+void AnsichtZoomedDiagramm::AchsenSetzen(Achsen achsen, Trendmodell modell) {
+    trendmodell_ = modell;
     achsen_ = achsen;
     if (!isHidden())
         FuelleZoomTabelle();
@@ -141,7 +142,7 @@ void AnsichtZoomedDiagramm::UpdateDiagramm() {
     if (isHidden())
         return;
     ZeichneAnsichtsdiagramm(ImageZoomedDiagramm->Bild(), ImageZoomedDiagramm->size(), skalierung_,
-                            projekt_, achsen_, steuerung_.Auswahl());
+                            projekt_, achsen_, trendmodell_, steuerung_.Auswahl());
     ImageZoomedDiagramm->update();
 }
 

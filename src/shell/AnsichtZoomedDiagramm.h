@@ -23,7 +23,8 @@ public:
     AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern = nullptr);
 
     // Die Größen, die das große Diagramm zeigt (die der Achsenwahl der Tabellenansicht).
-    void AchsenSetzen(Achsen achsen);
+    // Mit ihnen das Modell der Trendkurvenwahl, dessen Kurve es zeichnet.
+    void AchsenSetzen(Achsen achsen, Trendmodell modell);
     // Zeichnet das große Diagramm neu, wenn die Ansicht sichtbar ist.
     void UpdateDiagramm();
     void FuelleZoomTabelle();
@@ -48,6 +49,7 @@ private:
     Projektsteuerung& steuerung_;
     const Projektdaten& projekt_;
     Achsen achsen_;
+    Trendmodell trendmodell_ = Trendmodell::Keine;
     DiagrammSkalierung skalierung_;
 
     Diagrammflaeche* ImageZoomedDiagramm;

@@ -257,7 +257,8 @@ void Hauptfenster::SpeedButtonTabelleClick() {
 void Hauptfenster::SpeedButtonZoomDiagrammClick() {
     PanelWindows->hide();
     HervorhebungLoeschen();
-    PanelMainZoomedDiagramm->AchsenSetzen(PanelMainAusfuehrlicheWertetabelle->GewaehlteAchsen());
+    const AnsichtTabelle& tabelle = *PanelMainAusfuehrlicheWertetabelle;
+    PanelMainZoomedDiagramm->AchsenSetzen(tabelle.GewaehlteAchsen(), tabelle.GewaehltesTrendmodell());
     ZeigeAnsicht(PanelMainZoomedDiagramm);
     UpdateDiagramm(false);
 }

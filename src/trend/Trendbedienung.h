@@ -37,6 +37,9 @@ public:
     // als ein Schritt im Verlauf. Gelingt es nicht, bleibt alles und die Gütezeile sagt warum.
     void Ausgleichen(Trendmodell modell);
 
+    // Das Modell, das die Auswahl zeigt ("Keine" ohne Auswahl).
+    Trendmodell GewaehltesModell() const;
+
     // Die zuletzt gezeichneten Stücke der Formel und der Text der Gütezeile.
     const std::vector<Formelstueck>& Formel() const { return formel_; }
     QString Guetetext() const;
@@ -49,7 +52,6 @@ signals:
 
 private:
     Parameterfeld& Feld(Trendmodell modell) const;
-    Trendmodell GewaehltesModell() const;
     // Die Änderungsbehandlung der Wertefelder eines Modells.
     void ParameterGeaendert(Trendmodell modell, Parameterfeld::Anlass anlass,
                             Merkmal merkmal = Merkmal::Diagramm);
