@@ -1,15 +1,14 @@
 // Ein vollständiges Neuzeichnen des Diagramms in voller HD-Größe, wie bei jeder Mausbewegung
 // über dem großen Diagramm: Bild leeren, Achsen, Teilung, Gitter, alle Punkte, die Trendkurve
 // und die Hervorhebung mit Kommentarschild. Ziel: unter 8 ms bei 10 000 Punkten.
+#include "Messprogramm.h"
 #include "diagrams/Diagrammzeichnung.h"
 #include "diagrams/Hervorhebung.h"
 #include "diagrams/Rasterung.h"
 #include "model/Kinematik.h"
-#include "shell/Schriftersatz.h"
 #include "support/Projektbau.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -57,12 +56,5 @@ BENCHMARK(NurLeeren)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QGuiApplication app(argc, argv);
-    SchriftartenZuordnen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kinovark::Messprogramm<QGuiApplication>(argc, argv);
 }

@@ -10,8 +10,8 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTemporaryDir>
-#include <chrono>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 using namespace kinovark;
 

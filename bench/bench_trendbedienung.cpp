@@ -1,16 +1,15 @@
 // Eine Änderung eines Trendparameters, wie sie beim Ziehen eines Reglers viele Male in der
 // Sekunde vorkommt: Wert speichern, Diagramm in voller HD-Größe mit der Kurve neu zeichnen,
 // Formel und Gütezeile. Ziel: unter 16 ms.
+#include "Messprogramm.h"
 #include "diagrams/Diagrammzeichnung.h"
 #include "diagrams/Rasterung.h"
 #include "model/Projektsteuerung.h"
-#include "shell/Schriftersatz.h"
 #include "support/Projektbau.h"
 #include "trend/Trendbedienung.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QLocale>
 #include <benchmark/benchmark.h>
 
 using namespace kinovark;
@@ -48,12 +47,5 @@ BENCHMARK(Parameteraenderung)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QApplication app(argc, argv);
-    SchriftartenZuordnen();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return kinovark::Messprogramm<QApplication>(argc, argv);
 }

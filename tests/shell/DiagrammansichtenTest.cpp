@@ -4,6 +4,7 @@
 #include "diagrams/DiagrammSkalierung.h"
 #include "diagrams/Diagrammansicht.h"
 #include "diagrams/Diagrammflaeche.h"
+#include "shell/Diagrammauswahl.h"
 #include "tables/Messwerttabelle.h"
 #include "tables/Messwertzellen.h"
 
@@ -35,12 +36,14 @@ protected:
 
     Diagrammflaeche& Bild() { return Im<Diagrammflaeche>("ImageVorschauGraph"); }
 
-    // Wo Punkt i liegt, unabhängig von der Ansicht aus den Zeiten der Punkte gerechnet.
-    QPoint Lage(int i) {
+    // Wo Punkt i im Diagramm liegt, unabhängig von der Ansicht aus den Zeiten der Punkte
+    // gerechnet.
+    QPoint Lage(int i) { return LageIn(Bild(), i); }
+    QPoint LageIn(const Diagrammflaeche& bild, int i) {
         std::vector<float> t;
         for (int k = 0; k < int(fenster->Steuerung().Daten().Messpunkte.size()); ++k)
             t.push_back(fenster->Steuerung().Daten().Messpunkte[size_t(k)].t / 1000.0f);
-        const QSize groesse = Bild().size();
+        const QSize groesse = bild.size();
         const DiagrammSkalierung s = BerechneSkalierung(t, t, groesse);
         return {DatenZuPixelX(s, groesse.width(), t[size_t(i)]),
                 DatenZuPixelY(s, groesse.height(), t[size_t(i)])};
@@ -156,6 +159,64 @@ TEST_F(DiagrammansichtTest, NachVxSindSpalteSechsFettUndSpalteDreiGrau) {
         EXPECT_EQ(modell.headerData(fall.spalte, Qt::Horizontal, kAchsenRolle).toBool(),
                   fall.achse);
     }
+}
+
+// Eine Zeilenwahl in einer Tabelle wählt den Punkt im Diagramm und stellt das Video auf
+// sein Bild, wie eine Zeile der Wertetabelle der Videoansicht.
+void ZeileAnklicken(Messwerttabelle& tabelle, int zeile) {
+    const QRect zelle = tabelle.visualRect(tabelle.model()->index(zeile, 0));
+    ASSERT_TRUE(zelle.isValid());
+    QTest::mouseClick(tabelle.viewport(), Qt::LeftButton, {}, zelle.center());
+}
+
+TEST_F(DiagrammansichtTest, ZeilenwahlHebtDenPunktHervorUndStelltDasVideo) {
+    ZeileAnklicken(Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte"), 3);
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 3);
+    EXPECT_TRUE(Auswahl().MesspunktHervorgehoben);
+    EXPECT_EQ(QPoint(Auswahl().HervorhebungX, Auswahl().HervorhebungY), Lage(3));
+    EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.Videozeit, 120);
+    EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.MarkierterMesspunkt, 3);
+}
+
+// Die vergrößerte Ansicht wählt beim Loslassen, mit 5 Pixeln Spielraum.
+class ZoomansichtTest : public DiagrammansichtTest {
+protected:
+    void SetUp() override {
+        DiagrammansichtTest::SetUp();
+        QTest::mouseClick(&Im<QToolButton>("SpeedButtonZoomDiagramm"), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(Diagrammansicht().isVisible());
+    }
+    Diagrammflaeche& Gross() { return Im<Diagrammflaeche>("ImageZoomedDiagramm"); }
+};
+
+TEST_F(ZoomansichtTest, LoslassenInnerhalbVonFuenfPixelnWaehltDenPunkt) {
+    struct Fall {
+        QPoint druck, los; // relativ zu Punkt 2
+        bool gewaehlt;
+    };
+    const QPoint weit(0, -60);
+    for (const Fall f :
+         {Fall{{0, 0}, {0, 0}, true}, Fall{{3, 4}, {3, 4}, true}, Fall{{0, 6}, {0, 6}, false},
+          Fall{{4, 4}, {4, 4}, false}, Fall{weit, {0, 0}, true}, Fall{{0, 0}, weit, false}}) {
+        SCOPED_TRACE(testing::Message() << f.druck.x() << "," << f.druck.y() << " -> " << f.los.x()
+                                        << "," << f.los.y());
+        AuswahlAufheben(fenster->Steuerung());
+        fenster->Steuerung().VideozeitSetzen(0);
+        const QPoint punkt = LageIn(Gross(), 2);
+        QTest::mousePress(&Gross(), Qt::LeftButton, {}, punkt + f.druck);
+        QTest::mouseRelease(&Gross(), Qt::LeftButton, {}, punkt + f.los);
+        EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, f.gewaehlt ? 2 : -1);
+        EXPECT_EQ(Auswahl().MesspunktHervorgehoben, f.gewaehlt);
+        EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.Videozeit, f.gewaehlt ? 80 : 0);
+    }
+}
+
+TEST_F(ZoomansichtTest, ZeilenwahlHebtDenPunktImGrossenDiagrammHervor) {
+    ZeileAnklicken(Im<Messwerttabelle>("StringGridWertetabelleZoomed"), 4);
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 4);
+    EXPECT_EQ(QPoint(Auswahl().HervorhebungX, Auswahl().HervorhebungY), LageIn(Gross(), 4));
+    EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.Videozeit, 160);
 }
 
 struct ZellFall {
