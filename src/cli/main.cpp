@@ -1,5 +1,6 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "common/Zahlentext.h"
 
 #include "shell/Schriftersatz.h"
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     qtAusgabe = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
     QGuiApplication app(argc, argv);
     kinovark::SchriftartenZuordnen();
+    kinovark::GebietsschemaWaehlen();
     QStringList argumente = QCoreApplication::arguments().mid(1);
     if (argumente.isEmpty()) {
         return Aufrufhilfe();

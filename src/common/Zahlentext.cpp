@@ -12,6 +12,11 @@
 
 namespace kinovark {
 
+void GebietsschemaWaehlen() {
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
 namespace {
 
 int32_t AufInt32Begrenzt(long double wert) {

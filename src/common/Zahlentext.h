@@ -6,6 +6,11 @@
 
 namespace kinovark {
 
+// Ohne eingestellte Sprache (Gebietsschema C oder POSIX) gilt Deutsch, damit Zahlen wie im
+// Unterricht ein Dezimalkomma tragen. Fenster und kinovark-cli rufen es beim Start auf, damit
+// beide dieselben Zahlen schreiben.
+void GebietsschemaWaehlen();
+
 // Rundet auf die nächste ganze Zahl, Hälften zur geraden Nachbarzahl (20 ms -> Bild 0, 60 ms -> 2).
 int32_t Runden(long double wert);
 // Schneidet die Nachkommastellen ab, Richtung null.

@@ -1,3 +1,4 @@
+#include "common/Zahlentext.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Hilfefenster.h"
 #include "shell/QtUebersetzung.h"
@@ -5,20 +6,8 @@
 #include "shell/UseHTMLHelp.h"
 
 #include <QApplication>
-#include <QLocale>
 
 using namespace kinovark;
-
-namespace {
-
-// Ohne eingestellte Sprache (Gebietsschema C oder POSIX) gilt Deutsch, damit Zahlen wie im
-// Unterricht ein Dezimalkomma tragen.
-void GebietsschemaWaehlen() {
-    if (QLocale::system().language() == QLocale::C)
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);

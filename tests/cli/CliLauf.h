@@ -7,7 +7,8 @@
 
 namespace kinovark {
 
-// Ein Lauf von kinovark-cli unter deutschen Einstellungen: Rückgabewert und beide Ausgaben.
+// Ein Lauf von kinovark-cli, ohne eigene Angabe unter deutschen Einstellungen: Rückgabewert und
+// beide Ausgaben.
 struct Lauf {
     int status;
     QString ausgabe;
@@ -15,10 +16,12 @@ struct Lauf {
 };
 
 inline Lauf Cli(const QStringList& argumente,
-               QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment()) {
+                QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment()) {
     QProcess prozess;
-    umgebung.insert("LC_ALL", "de_DE.UTF-8");
-    umgebung.insert("LANG", "de_DE.UTF-8");
+    if (!umgebung.contains("LC_ALL")) {
+        umgebung.insert("LC_ALL", "de_DE.UTF-8");
+        umgebung.insert("LANG", "de_DE.UTF-8");
+    }
     prozess.setProcessEnvironment(umgebung);
     prozess.start(QStringLiteral(KINOVARK_CLI), argumente);
     EXPECT_TRUE(prozess.waitForFinished(60000));

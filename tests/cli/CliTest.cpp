@@ -4,13 +4,13 @@
 #include "support/Projektbau.h"
 #include "support/XlsLeser.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,13 +32,19 @@ Projektdaten DreiPunkteAufDerXAchse() {
     return projekt;
 }
 
-TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
+// Auch ohne eingestellte Sprache (C) schreibt kinovark-cli Dezimalkommas, wie das Fenster.
+class TabelleUnterGebietsschema : public testing::TestWithParam<const char*> {};
+
+TEST_P(TabelleUnterGebietsschema, GibtAlleZehnSpaltenMitDezimalkommaAus) {
     QTemporaryDir ordner;
     Projektdaten projekt = DreiPunkteAufDerXAchse();
     const QString pfad = ordner.filePath("wurf.Kinovark");
     ProjektdateiSchreiben(projekt, pfad); // abgeleitete Felder stehen noch auf 0
 
-    const Lauf lauf = Cli({"tabelle", pfad});
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert("LC_ALL", GetParam());
+    umgebung.insert("LANG", GetParam());
+    const Lauf lauf = Cli({"tabelle", pfad}, umgebung);
     EXPECT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
     const QStringList zeilen = lauf.ausgabe.split('\n');
     ASSERT_EQ(zeilen.size(), 5); // Kopf, drei Punkte, leerer Rest nach dem letzten Umbruch
@@ -51,6 +57,8 @@ TEST(KinovarkCli, TabelleGibtAlleZehnSpaltenAus) {
               "3\t0,0800\t0,3000\t0,0000\t5,0000\t5,0000\t0,0000\t62,5000\t62,5000\t0,0000");
     EXPECT_TRUE(zeilen[4].isEmpty());
 }
+INSTANTIATE_TEST_SUITE_P(KinovarkCli, TabelleUnterGebietsschema,
+                         testing::Values("de_DE.UTF-8", "C", "POSIX"));
 
 TEST(KinovarkCli, UnlesbareDateiGibtDeutschenFehler) {
     const Lauf lauf = Cli({"tabelle", "/gibt/es/nicht.Kinovark"});
