@@ -69,7 +69,9 @@ protected:
 } // namespace
 
 AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
-    : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()) {
+    : QWidget(eltern), steuerung_(steuerung),
+      projekt_(steuerung.Daten()), gespeicherteAchsen_{steuerung.Daten().Diagramm.Abszisse,
+                                                       steuerung.Daten().Diagramm.Ordinate} {
     setObjectName(QStringLiteral("PanelMainAusfuehrlicheWertetabelle"));
     auto* oben = new QHBoxLayout;
     oben->setSpacing(Rand);
@@ -94,10 +96,31 @@ void AnsichtTabelle::VerbindenMitSteuerung() {
          {&Projektsteuerung::PunkteGeaendert, &Projektsteuerung::KalibrierungGeaendert,
           &Projektsteuerung::ProjektErsetzt})
         connect(&steuerung_, signal, this, &AnsichtTabelle::Auffrischen);
-    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
-            [this] { UpdateDiagramm(true); });
+    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this, [this] {
+        AchsenNachfuehren();
+        UpdateDiagramm(true);
+    });
+    connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, [this] {
+        gespeicherteAchsen_ = {projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate};
+    });
     connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
             [this] { UpdateDiagramm(false); });
+}
+
+// Ein rückgängig gemachter oder wiederholter Achsenwechsel ändert die gespeicherten Achsen, und
+// die Auswahlfelder folgen ihm. Alle anderen Diagrammänderungen (Trendkurve, Parameter) lassen die
+// Felder stehen, auch wenn sie, wie nach "Neues Projekt", andere Achsen zeigen als gespeichert.
+void AnsichtTabelle::AchsenNachfuehren() {
+    const Achsen gespeichert{projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate};
+    if (gespeichert.Abszisse == gespeicherteAchsen_.Abszisse &&
+        gespeichert.Ordinate == gespeicherteAchsen_.Ordinate)
+        return;
+    gespeicherteAchsen_ = gespeichert;
+    if (gespeichert.Abszisse == ComboBoxAbszisse->currentIndex() &&
+        gespeichert.Ordinate == ComboBoxOrdinate->currentIndex())
+        return;
+    HervorhebungAus(steuerung_);
+    AchsenAnzeigen();
 }
 
 // Punkte oder Kalibrierung haben sich geändert; eine verborgene Ansicht holt das beim Zeigen nach.

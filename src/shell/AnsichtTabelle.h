@@ -66,6 +66,7 @@ private:
     void AchseAendern(bool abszisse, int32_t index);
     void VerbindenMitSteuerung();
     void Auffrischen();
+    void AchsenNachfuehren();
     QWidget* Diagrammseite();
     QWidget* Tabellenseite();
     QWidget* Trendbereich();
@@ -74,6 +75,8 @@ private:
     const Projektdaten& projekt_;
 
     DiagrammSkalierung skalierung_;
+    // Die gespeicherten Achsen, wie die Ansicht sie zuletzt gesehen hat.
+    Achsen gespeicherteAchsen_;
 
     Achsenwahl* ComboBoxAbszisse;
     Achsenwahl* ComboBoxOrdinate;

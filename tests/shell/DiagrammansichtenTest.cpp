@@ -143,6 +143,28 @@ TEST_F(DiagrammansichtTest, AchsenwechselNimmtDieHervorhebung) {
     EXPECT_EQ(fenster->Steuerung().Daten().Diagramm.Abszisse, 1);
 }
 
+TEST_F(DiagrammansichtTest, AuswahlfelderFolgenRueckgaengigUndWiederherstellen) {
+    fenster->Steuerung().MesspunktAufnehmen(60, 120, 240); // eigener Schritt davor
+    AchseWaehlen("ComboBoxOrdinate", 5);
+    struct Fall {
+        Qt::Key taste;
+        int ordinate;
+    };
+    for (const Fall f : {Fall{Qt::Key_Z, 0}, Fall{Qt::Key_Y, 5}}) {
+        AuswahlAendern([](TMesspunktauswahl& a) { a.MesspunktHervorgehoben = true; });
+        QTest::keyClick(fenster.get(), f.taste, Qt::ControlModifier);
+        EXPECT_EQ(fenster->Steuerung().Daten().Diagramm.Ordinate, f.ordinate);
+        EXPECT_EQ(Im<QComboBox>("ComboBoxOrdinate").currentIndex(), f.ordinate);
+        EXPECT_EQ(Im<QComboBox>("ComboBoxAbszisse").currentIndex(), 0);
+        EXPECT_FALSE(Auswahl().MesspunktHervorgehoben);
+    }
+    // Eine Trendkurve ist auch eine Diagrammänderung, verstellt die Felder aber nicht.
+    Im<QComboBox>("ComboBoxOrdinate").setCurrentIndex(3);
+    fenster->Steuerung().Aendern(QStringLiteral("Trend"), Merkmal::Diagramm,
+                                 [](Einstellungsstand& s) { s.Diagramm.LinearM = 2; });
+    EXPECT_EQ(Im<QComboBox>("ComboBoxOrdinate").currentIndex(), 3);
+}
+
 TEST_F(DiagrammansichtTest, NachVxSindSpalteSechsFettUndSpalteDreiGrau) {
     AchseWaehlen("ComboBoxAbszisse", 2);
     AchseWaehlen("ComboBoxOrdinate", 4);
