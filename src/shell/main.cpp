@@ -2,6 +2,7 @@
 #include "shell/Hilfefenster.h"
 #include "shell/QtUebersetzung.h"
 #include "shell/Schriftersatz.h"
+#include "shell/Startbericht.h"
 #include "shell/UseHTMLHelp.h"
 
 #include <QApplication>
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     TUseHTMLHelp hilfe(anzeige);
     TUseHTMLHelp::Einsetzen(&hilfe);
     QApplication::setApplicationName(QStringLiteral("Kinovark"));
+    // Unter Wayland und in Taskleisten verbindet dieser Name das Fenster mit seinem Menüeintrag
+    // und dessen Symbol.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kinovark"));
     SchriftartenZuordnen();
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
     GebietsschemaWaehlen();
@@ -33,6 +37,7 @@ int main(int argc, char** argv) {
 
     const QStringList argumente = QApplication::arguments();
     Hauptfenster fenster(argumente.size() > 1 ? argumente.at(1) : QString());
+    StartBerichten(fenster);
     fenster.showMaximized();
     const int ergebnis = QApplication::exec();
 
