@@ -6,6 +6,7 @@
 #include "shell/UseHTMLHelp.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 
 using namespace kinovark;
@@ -27,9 +28,12 @@ int main(int argc, char** argv) {
     TUseHTMLHelp hilfe(anzeige);
     TUseHTMLHelp::Einsetzen(&hilfe);
     QApplication::setApplicationName(QStringLiteral("Kinovark"));
-    // Unter Wayland und in Taskleisten verbindet dieser Name das Fenster mit seinem Menüeintrag
-    // und dessen Symbol.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Kinovark"));
+    // Unter Wayland und in Taskleisten verbindet dieser Name das Fenster mit seinem Menüeintrag.
+    // Das Symbol kommt aus dem Symbolthema, in das das Paket es legt; im Bauordner gibt es dort
+    // keins, und das Fenster bleibt ohne.
+    const QString kennung = QStringLiteral("org.example.Kinovark");
+    QGuiApplication::setDesktopFileName(kennung);
+    QApplication::setWindowIcon(QIcon::fromTheme(kennung));
     SchriftartenZuordnen();
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
     GebietsschemaWaehlen();
