@@ -2,6 +2,7 @@
 
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
+#include "shell/MitgelieferteDatei.h"
 #include "shell/UseHTMLHelp.h"
 
 #include <QCloseEvent>
@@ -129,7 +130,8 @@ void Hauptfenster::BefehleVerbinden() {
 }
 
 void Hauptfenster::FormCreate() {
-    SetzeHilfedatei(QCoreApplication::applicationDirPath() + QStringLiteral("/Kinovark-Hilfe.chm"));
+    SetzeHilfedatei(MitgelieferteDatei(QCoreApplication::applicationDirPath(),
+                                       QStringLiteral("Kinovark-Hilfe.chm")));
 }
 
 void Hauptfenster::showEvent(QShowEvent* ereignis) {

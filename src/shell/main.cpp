@@ -3,9 +3,11 @@
 #include "shell/Hilfefenster.h"
 #include "shell/QtUebersetzung.h"
 #include "shell/Schriftersatz.h"
+#include "shell/Startbericht.h"
 #include "shell/UseHTMLHelp.h"
 
 #include <QApplication>
+#include <QIcon>
 
 using namespace kinovark;
 
@@ -15,6 +17,12 @@ int main(int argc, char** argv) {
     TUseHTMLHelp hilfe(anzeige);
     TUseHTMLHelp::Einsetzen(&hilfe);
     QApplication::setApplicationName(QStringLiteral("Kinovark"));
+    // Unter Wayland und in Taskleisten verbindet dieser Name das Fenster mit seinem Menüeintrag.
+    // Das Symbol kommt aus dem Symbolthema, in das das Paket es legt; im Bauordner gibt es dort
+    // keins, und das Fenster bleibt ohne.
+    const QString kennung = QStringLiteral("org.example.Kinovark");
+    QGuiApplication::setDesktopFileName(kennung);
+    QApplication::setWindowIcon(QIcon::fromTheme(kennung));
     SchriftartenZuordnen();
     QApplication::setFont(QFont(QStringLiteral("Tahoma"), 8));
     GebietsschemaWaehlen();
@@ -22,6 +30,7 @@ int main(int argc, char** argv) {
 
     const QStringList argumente = QApplication::arguments();
     Hauptfenster fenster(argumente.size() > 1 ? argumente.at(1) : QString());
+    StartBerichten(fenster);
     fenster.showMaximized();
     const int ergebnis = QApplication::exec();
 
