@@ -78,7 +78,7 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     // ffmpeg und jeder Abspieler die Drehmatrix lesen.
     drehung_ = RechterWinkel(eigenschaften.Rotation);
     LiesZeiten(eigenschaften);
-    speicher_.BilderHoechstens(zeiten_.size());
+    speicher_.BilderHoechstens(size_t(zeiten_.Anzahl()));
     // Das erste Bild gleich decodieren: was sich öffnen lässt, lässt sich auch zeigen.
     const Rohbild& erstes = Bild(0);
     groesse_ =
@@ -102,21 +102,23 @@ void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
         versatz_ = 0; // ohne markierte Schlüsselbilder: alles zeigen, was kommt
     }
     const int64_t erstes = FFMS_GetFrameInfo(spur, versatz_)->PTS;
+    std::vector<long double> dateizeiten;
     for (int i = versatz_; i < anzahl; ++i) {
         const FFMS_FrameInfo& info = *FFMS_GetFrameInfo(spur, i);
-        zeiten_.push_back(Runden((info.PTS - erstes) * msJeEinheit));
+        dateizeiten.push_back((info.PTS - erstes) * msJeEinheit);
         schluesselbild_.push_back(info.KeyFrame != 0);
     }
     const long double ende = eigenschaften.LastEndTime > eigenschaften.LastTime
                                  ? eigenschaften.LastEndTime
                                  : eigenschaften.LastTime;
     const long double anfang = versatz_ ? erstes * msJeEinheit / 1000.0L : eigenschaften.FirstTime;
-    dauer_ = std::max(zeiten_.back(), Runden((ende - anfang) * 1000.0L));
-}
-
-int Bildfolge::BildBei(int32_t ms) const {
-    const auto danach = std::upper_bound(zeiten_.begin(), zeiten_.end(), ms);
-    return std::max(0, int(danach - zeiten_.begin()) - 1);
+    const long double letztes = dateizeiten.back();
+    zeiten_ = Zeitachse(std::move(dateizeiten), (ende - anfang) * 1000.0L);
+    // Die Bildrate der Datei; ohne Angabe die mittlere aus den Zeiten der Bilder.
+    if (eigenschaften.FPSNumerator > 0 && eigenschaften.FPSDenominator > 0)
+        bildrate_ = double(eigenschaften.FPSNumerator) / eigenschaften.FPSDenominator;
+    else if (letztes > 0)
+        bildrate_ = double((zeiten_.Anzahl() - 1) * 1000.0L / letztes);
 }
 
 const Rohbild& Bildfolge::Bild(int nummer) {
