@@ -102,18 +102,18 @@ void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
         versatz_ = 0; // ohne markierte Schlüsselbilder: alles zeigen, was kommt
     }
     const int64_t erstes = FFMS_GetFrameInfo(spur, versatz_)->PTS;
-    std::vector<long double> dateizeiten;
+    std::vector<int64_t> zeitstempel;
     for (int i = versatz_; i < anzahl; ++i) {
         const FFMS_FrameInfo& info = *FFMS_GetFrameInfo(spur, i);
-        dateizeiten.push_back((info.PTS - erstes) * msJeEinheit);
+        zeitstempel.push_back(info.PTS - erstes);
         schluesselbild_.push_back(info.KeyFrame != 0);
     }
     const long double ende = eigenschaften.LastEndTime > eigenschaften.LastTime
                                  ? eigenschaften.LastEndTime
                                  : eigenschaften.LastTime;
     const long double anfang = versatz_ ? erstes * msJeEinheit / 1000.0L : eigenschaften.FirstTime;
-    const long double letztes = dateizeiten.back();
-    zeiten_ = Zeitachse(std::move(dateizeiten), (ende - anfang) * 1000.0L);
+    const long double letztes = zeitstempel.back() * msJeEinheit;
+    zeiten_ = Zeitachse(std::move(zeitstempel), basis.Num, basis.Den, (ende - anfang) * 1000.0L);
     // Die Bildrate der Datei; ohne Angabe die mittlere aus den Zeiten der Bilder.
     if (eigenschaften.FPSNumerator > 0 && eigenschaften.FPSDenominator > 0)
         bildrate_ = double(eigenschaften.FPSNumerator) / eigenschaften.FPSDenominator;

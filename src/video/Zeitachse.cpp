@@ -16,8 +16,10 @@ int32_t Begrenzt(long double ms) {
 
 } // namespace
 
-Zeitachse::Zeitachse(std::vector<long double> dateizeiten, long double dateiende)
-    : dateizeiten_(std::move(dateizeiten)), dateiende_(dateiende) {
+Zeitachse::Zeitachse(std::vector<int64_t> zeitstempel, int64_t zaehler, int64_t nenner,
+                     long double dateiende)
+    : zeitstempel_(std::move(zeitstempel)), zaehler_(zaehler), nenner_(nenner),
+      dateiende_(dateiende) {
     Berechnen();
 }
 
@@ -33,9 +35,13 @@ Zeitachse Zeitachse::MitFaktor(long double faktor) const {
 }
 
 void Zeitachse::Berechnen() {
-    zeiten_.resize(dateizeiten_.size());
-    std::transform(dateizeiten_.begin(), dateizeiten_.end(), zeiten_.begin(),
-                   [this](long double ms) { return Begrenzt(ms * faktor_); });
+    // Erst malnehmen, dann einmal teilen: so trifft eine Zeit, die genau auf einer halben ms
+    // liegt (Bild 57 von 30 Bildern je Sekunde bei 240 aufgenommen: 237,5 ms), auch genau die
+    // Hälfte und wird zur geraden Zahl gerundet.
+    zeiten_.resize(zeitstempel_.size());
+    std::transform(zeitstempel_.begin(), zeitstempel_.end(), zeiten_.begin(), [this](int64_t z) {
+        return Begrenzt(static_cast<long double>(z) * zaehler_ * faktor_ / nenner_);
+    });
     dauer_ = std::max(zeiten_.empty() ? 0 : zeiten_.back(), Begrenzt(dateiende_ * faktor_));
 }
 

@@ -7,7 +7,8 @@
 namespace kinovark {
 
 // Wann jedes Bild eines Videos zu sehen ist, in ganzen ms des Programms. Die Datei liefert die
-// genauen Zeiten der Bilder (ms ab dem ersten Bild, ungerundet) und das Ende des letzten. Bei
+// Zeitstempel der Bilder (ab dem ersten, in Einheiten von zaehler/nenner ms) und das Ende des
+// letzten in ms. Bei
 // einer Zeitlupe streckt der Zeitlupenfaktor (Bildrate der Datei / Aufnahmerate) sie auf die
 // Zeit der Aufnahme: Programmzeit = Runden(Dateizeit × Faktor). Nur hier wird Dateizeit in
 // Programmzeit umgerechnet; alle Zeiten, die das Programm zeigt und speichert, sind
@@ -15,7 +16,8 @@ namespace kinovark {
 class Zeitachse {
 public:
     Zeitachse() = default;
-    Zeitachse(std::vector<long double> dateizeiten, long double dateiende);
+    Zeitachse(std::vector<int64_t> zeitstempel, int64_t zaehler, int64_t nenner,
+              long double dateiende);
 
     void FaktorSetzen(long double faktor);
     long double Faktor() const { return faktor_; }
@@ -35,7 +37,8 @@ public:
 private:
     void Berechnen();
 
-    std::vector<long double> dateizeiten_;
+    std::vector<int64_t> zeitstempel_;
+    int64_t zaehler_ = 1, nenner_ = 1;
     long double dateiende_ = 0;
     long double faktor_ = 1;
     std::vector<int32_t> zeiten_;
