@@ -1,9 +1,9 @@
 #include "model/Projektsteuerung.h"
 
+#include "common/Fehler.h"
 #include "model/Kinematik.h"
 #include "model/Projektaenderungen.h"
 #include "model/Zeitlupenaenderung.h"
-#include "common/Fehler.h"
 #include "video/Videoquelle.h"
 
 #include <algorithm>
@@ -115,8 +115,8 @@ void Projektsteuerung::Aendern(const QString& text, Merkmal merkmal,
     verlauf_.push(new StandAendern(*this, text, merkmal, vorher, std::move(nachher)));
 }
 
-void Projektsteuerung::ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe,
-                                      const Zeitachse& alt, const Zeitachse& neu) {
+void Projektsteuerung::ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe, const Zeitachse& alt,
+                                      const Zeitachse& neu) {
     if (neu.UnterscheidbareBilder() < alt.MitFaktor(1).UnterscheidbareBilder())
         throw Fehler(QStringLiteral("Bei dieser Aufnahmerate fielen Bilder des Videos auf "
                                     "dieselbe Millisekunde."));

@@ -44,7 +44,8 @@ long double Zeitlupenfaktor(const Projektdaten& projekt) {
     return zeitlupe ? zeitlupe->faktor : 1.0L;
 }
 
-void ZeitlupeSchreiben(std::vector<TZusatzblock>& bloecke, const std::optional<Zeitlupe>& zeitlupe) {
+void ZeitlupeSchreiben(std::vector<TZusatzblock>& bloecke,
+                       const std::optional<Zeitlupe>& zeitlupe) {
     if (!zeitlupe) {
         ZusatzSchreiben(bloecke, kZeitlupenKennung, std::nullopt);
         return;

@@ -80,8 +80,8 @@ void TDialogAufnahmerate::ButtonOkayClick() {
                 throw Fehler(QStringLiteral("Die Bildrate des Videos ist nicht bekannt."));
             const QString text = EditAufnahmerate->text().trimmed();
             // Die unveränderte Vorgabe ist die Bildrate der Datei, ungerundet.
-            const double rate = text == DateirateText() ? video_.Bildrate()
-                                                        : LiesGleitkommawert(text);
+            const double rate =
+                text == DateirateText() ? video_.Bildrate() : LiesGleitkommawert(text);
             if (!std::isfinite(rate) || rate <= 0)
                 throw Fehler(QStringLiteral("Die Aufnahmerate muss größer als 0 sein."));
             zeitlupe = Zeitlupe{.aufnahmerate = rate, .faktor = video_.Bildrate() / rate};

@@ -36,8 +36,8 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
 }
 
 QList<QAction*> Programmmenue::Projekteintraege() const {
-    return {Aufnahmerate,       ProjektSpeichern, ProjektSpeichernUnter, TabelleExportieren,
-            DiagrammExportieren, TabelleDrucken};
+    return {Aufnahmerate,       ProjektSpeichern,    ProjektSpeichernUnter,
+            TabelleExportieren, DiagrammExportieren, TabelleDrucken};
 }
 
 } // namespace kinovark

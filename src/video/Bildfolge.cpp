@@ -6,13 +6,10 @@
 #include <QFile>
 #include <algorithm>
 #include <mutex>
+#include <thread>
 
 namespace kinovark {
 namespace {
-
-// FFMS2 entscheidet selbst, ob es springt oder weiterdecodiert; ein Decoder-Thread hält die
-// Schritte kurz, weil die Bildverzögerung mehrerer Threads jeden Sprung verlängert.
-constexpr int DecoderThreads = 1;
 
 void FfmsEinrichten() {
     static std::once_flag einmal;
@@ -27,16 +24,30 @@ int RechterWinkel(int grad) {
 }
 
 // Wie FFMS2 in einem Container springen darf. In MP4 und Matroska ordnen die Zeitstempel jedes
-// Bild sicher zu. In MPEG-Programmströmen fehlt vielen Paketen die Anzeigezeit; nach einem
-// Sprung ordnet FFMS2 sich dann oft ein Bild zu früh ein und bleibt für den ganzen folgenden
-// Lauf um dieses Bild verschoben, mit und ohne B-Bilder, auch nach einem Sprung auf das Bild
-// vor dem Schlüsselbild. Richtig liegt dort nur, wer vom Anfang an der Reihe nach decodiert;
-// der Bildspeicher hält die Schritte rückwärts trotzdem kurz. Die übrigen Container springen
-// vorsichtig (siehe Bildfolge.h).
+// Bild sicher zu (bis auf HEVC, siehe EnthaeltHevc). In MPEG-Programmströmen fehlt vielen Paketen
+// die Anzeigezeit; nach einem Sprung ordnet FFMS2 sich dann oft ein Bild zu früh ein und bleibt für
+// den ganzen folgenden Lauf um dieses Bild verschoben, mit und ohne B-Bilder, auch nach einem
+// Sprung auf das Bild vor dem Schlüsselbild. Richtig liegt dort nur, wer vom Anfang an der Reihe
+// nach decodiert; der Bildspeicher hält die Schritte rückwärts trotzdem kurz. Die übrigen Container
+// springen vorsichtig (siehe Bildfolge.h).
 struct Sprungweise {
     FFMS_SeekMode modus = FFMS_SEEK_NORMAL;
     bool vorsichtig = true;
 };
+
+// HEVC mit B-Bildern, wie x265 es schreibt (offene Bildgruppen): nach einem gewöhnlichen Sprung
+// liefert FFMS2 in MP4 Bilder um eins bis zwei verschoben, vermutlich weil hinter einem
+// Schlüsselbild B-Bilder folgen, die auf die Gruppe davor verweisen. Vorsichtig gesprungen, also
+// vom Bild davor an, stimmt jedes Bild, vorwärts, rückwärts und im Sprung.
+bool EnthaeltHevc(const AVFormatContext& datei) {
+    for (unsigned i = 0; i < datei.nb_streams; ++i) {
+        const AVCodecParameters& codec = *datei.streams[i]->codecpar;
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO && codec.codec_id == AV_CODEC_ID_HEVC) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Sprungweise SprungweiseFuer(const QByteArray& pfad) {
     AVFormatContext* kontext = nullptr;
@@ -49,15 +60,23 @@ Sprungweise SprungweiseFuer(const QByteArray& pfad) {
         return {FFMS_SEEK_LINEAR, false};
     }
     if (name.contains("mp4") || name.contains("matroska")) {
-        return {FFMS_SEEK_NORMAL, false};
+        return {FFMS_SEEK_NORMAL, EnthaeltHevc(*datei)};
     }
     return {};
 }
 
 } // namespace
 
+// Ein Decoder-Thread je Kern, wie ffmpeg es selbst hält: am Stück decodieren mehrere Threads
+// entsprechend schneller. Die Verzögerung der Bilder zwischen den Threads gleicht FFMS2 aus;
+// sie verlängert nur Sprünge auf Bilder kurz hinter einem Schlüsselbild, und auch die nur um
+// wenige Bilder. Mehr als 16 bringen bei Videos dieser Größe nichts mehr.
+int Bildfolge::StandardDecoderthreads() {
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
 Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
-                     std::size_t speicherbudget)
+                     std::size_t speicherbudget, int decoderthreads)
     : speicher_(speicherbudget) {
     FfmsEinrichten();
     index_ = IndexLaden(pfad, fortschritt);
@@ -69,7 +88,7 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     const Sprungweise sprungweise = SprungweiseFuer(QFile::encodeName(pfad));
     vorsichtigSpringen_ = sprungweise.vorsichtig;
     quelle_.reset(FFMS_CreateVideoSource(QFile::encodeName(pfad).constData(), spur, index_.get(),
-                                         DecoderThreads, sprungweise.modus, &fehler));
+                                         decoderthreads, sprungweise.modus, &fehler));
     if (!quelle_) {
         fehler.Werfen();
     }

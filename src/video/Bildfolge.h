@@ -30,8 +30,10 @@ namespace kinovark {
 // Schlüsselbild und decodiert von da an Bild für Bild, was immer das richtige Bild ergibt.
 class Bildfolge {
 public:
+    static int StandardDecoderthreads();
+
     Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
-              std::size_t speicherbudget);
+              std::size_t speicherbudget, int decoderthreads = StandardDecoderthreads());
 
     int Anzahl() const { return zeiten_.Anzahl(); }
     // Zeit des Bildes in ganzen ms ab dem ersten Bild (gerundet, mit dem Zeitlupenfaktor).

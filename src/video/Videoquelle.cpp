@@ -23,9 +23,10 @@ bool Beschreibbar(const QImage& puffer) {
 } // namespace
 
 struct Videoquelle::Zustand {
-    explicit Zustand(std::size_t budget) : speicherbudget(budget) {}
+    Zustand(std::size_t budget, int threads) : speicherbudget(budget), decoderthreads(threads) {}
 
     std::size_t speicherbudget;
+    int decoderthreads;
     Indizierfortschritt fortschritt;
     bool aktiv = false;
     std::unique_ptr<Bildfolge> bilder;
@@ -53,8 +54,10 @@ std::size_t Videoquelle::StandardSpeicherbudget() {
     return std::clamp(arbeitsspeicher / 16, 256 * MB, 768 * MB);
 }
 
-Videoquelle::Videoquelle(std::size_t speicherbudget)
-    : z_(std::make_unique<Zustand>(speicherbudget)) {}
+Videoquelle::Videoquelle(std::size_t speicherbudget, int decoderthreads)
+    : z_(std::make_unique<Zustand>(speicherbudget, decoderthreads > 0
+                                                       ? decoderthreads
+                                                       : Bildfolge::StandardDecoderthreads())) {}
 
 Videoquelle::~Videoquelle() = default;
 
@@ -99,7 +102,8 @@ void Videoquelle::Schliessen() {
 void Videoquelle::VideoOeffnen(const QString& pfad) {
     Schliessen();
     z_->aktiv = true;
-    z_->bilder = std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget);
+    z_->bilder =
+        std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget, z_->decoderthreads);
     z_->bilder->ZeitfaktorSetzen(z_->zeitfaktor);
     z_->wandler = std::make_unique<Bildwandler>();
 }

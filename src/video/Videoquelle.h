@@ -30,7 +30,9 @@ public:
     // weit auseinanderliegen.
     static std::size_t StandardSpeicherbudget();
 
-    explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget());
+    // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads).
+    explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget(),
+                         int decoderthreads = 0);
     ~Videoquelle();
     Videoquelle(const Videoquelle&) = delete;
     Videoquelle& operator=(const Videoquelle&) = delete;

@@ -61,11 +61,10 @@ TEST(KinovarkCliStandbild, AufnahmerateUndZeitlupeDesProjekts) {
         QStringList argumente;
         int erwartet;
     };
-    for (const Fall& f : {Fall{{video, "50", bild}, 1},
-                          Fall{{video, "50", bild, "--aufnahmerate", "240"}, 12},
-                          Fall{{"--aufnahmerate", "120", video, "50", bild}, 6},
-                          Fall{{zeitlupe, "50", bild}, 12},
-                          Fall{{zeitlupe, "50", bild, "--aufnahmerate", "30"}, 1}}) {
+    for (const Fall& f :
+         {Fall{{video, "50", bild}, 1}, Fall{{video, "50", bild, "--aufnahmerate", "240"}, 12},
+          Fall{{"--aufnahmerate", "120", video, "50", bild}, 6}, Fall{{zeitlupe, "50", bild}, 12},
+          Fall{{zeitlupe, "50", bild, "--aufnahmerate", "30"}, 1}}) {
         QFile::remove(bild);
         const Lauf lauf = Standbild(f.argumente);
         ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();

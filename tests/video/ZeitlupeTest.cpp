@@ -1,10 +1,10 @@
 // Zeitlupe an einem synthetisierten Video: eine Scheibe fällt frei, aufgenommen mit 240 Bildern
 // je Sekunde und gespeichert mit 30. Erst mit der Aufnahmerate 240 stimmen Zeiten und g.
+#include "model/Zeitlupe.h"
 #include "common/Fehler.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
-#include "model/Zeitlupe.h"
 #include "model/Zusatzbloecke.h"
 #include "video/Videoquelle.h"
 #include "video/Videoschreiber.h"
@@ -91,9 +91,8 @@ protected:
     void SetUp() override {
         quelle.VideoAktivieren();
         quelle.VideoOeffnen(Fallvideo());
-        QObject::connect(&steuerung, &Projektsteuerung::ZeitlupeGeaendert, [this] {
-            quelle.ZeitfaktorSetzen(Zeitlupenfaktor(steuerung.Daten()));
-        });
+        QObject::connect(&steuerung, &Projektsteuerung::ZeitlupeGeaendert,
+                         [this] { quelle.ZeitfaktorSetzen(Zeitlupenfaktor(steuerung.Daten())); });
         steuerung.VideoSetzen(Fallvideo(), quelle.VideoDauerLesen());
         steuerung.Aendern(QStringLiteral("Kalibrierung"), Merkmal::Keins, [](Einstellungsstand& s) {
             s.Einstellungen.Skalierung = float(MeterJePixel);
