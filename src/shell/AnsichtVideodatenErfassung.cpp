@@ -165,8 +165,8 @@ void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint po
         else
             Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen2);
     };
-    const bool punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(), position.y(),
-                                       bildzeit, zeigen);
+    const bool punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(),
+                                       position.y(), bildzeit, zeigen);
     // Die kleine Marke zeigt den Klick sofort, bis das nächste Bild sie ersetzt.
     VideoBild& bild = *PanelVideoBackground->ImageVideoScreen;
     if (punkt && !bild.Bild().isNull()) {
@@ -204,9 +204,10 @@ void AnsichtVideodaten::SpeedButtonLupenmodusClick(bool gedrueckt) {
 
 void AnsichtVideodaten::SpeedButtonT0DefinierenClick() {
     const int32_t position = video_.VideoPositionLesen();
-    steuerung_.Aendern(
-        QStringLiteral("Zeitnullpunkt setzen"), Merkmal::Keins,
-        [position](Einstellungsstand& s) { ZeitnullpunktSetzen(s.Einstellungen, position); });
+    steuerung_.Aendern(QStringLiteral("Zeitnullpunkt setzen"), Merkmal::Keins,
+                       [position](Einstellungsstand& s) {
+                           ZeitnullpunktSetzen(s.Einstellungen, position);
+                       });
 }
 
 void AnsichtVideodaten::GefuehrteKalibrierungBeginnen() {
