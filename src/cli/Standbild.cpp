@@ -88,6 +88,9 @@ QImage Standbild(const Standbildaufruf& aufruf) {
                      fehler.text());
     }
     if (aufruf.aufnahmerate) {
+        if (!(quelle.Bildrate() > 0)) {
+            throw Fehler(QStringLiteral("Die Bildrate des Videos ist nicht bekannt."));
+        }
         quelle.ZeitfaktorSetzen(quelle.Bildrate() / *aufruf.aufnahmerate);
     } else if (aufruf.projektfaktor) {
         quelle.ZeitfaktorSetzen(*aufruf.projektfaktor);
