@@ -67,10 +67,9 @@ Sprungweise SprungweiseFuer(const QByteArray& pfad) {
 
 } // namespace
 
-// Ein Decoder-Thread je Kern, wie ffmpeg es selbst hält: am Stück decodieren mehrere Threads
-// entsprechend schneller. Die Verzögerung der Bilder zwischen den Threads gleicht FFMS2 aus;
-// sie verlängert nur Sprünge auf Bilder kurz hinter einem Schlüsselbild, und auch die nur um
-// wenige Bilder. Mehr als 16 bringen bei Videos dieser Größe nichts mehr.
+// Ein Decoder-Thread je Kern, wie ffmpeg selbst es hält (bis 16): auf freien Kernen decodieren
+// sie am Stück schneller als einer. Die Verzögerung der Bilder zwischen den Threads gleicht
+// FFMS2 aus; jedes Bild stimmt weiter mit ffmpegs eigener Decodierung überein.
 int Bildfolge::StandardDecoderthreads() {
     return int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
