@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -234,7 +235,7 @@ TEST_F(Zeitlupentest, EineRateDieBilderZusammenlegtWirdAbgelehnt) {
 
 // Der Faktor steht im Block "KVAUFNRT" als Doppelwort; er übersteht Speichern und Öffnen, und
 // ein Leser, der den Block nicht kennt, trägt ihn Byte für Byte weiter.
-TEST_F(Zeitlupentest, FaktorUebherstehtSpeichernOeffnenUndFremdeLeser) {
+TEST_F(Zeitlupentest, FaktorUeberstehtSpeichernOeffnenUndFremdeLeser) {
     EXPECT_EQ(Zeitlupenfaktor(steuerung.Daten()), 1.0L);
     AufnahmerateSetzen(Aufnahmerate);
     QTemporaryDir ordner;
