@@ -6,18 +6,21 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 // Die Videoquelle an einem Full-HD-H.264-Video mit B-Bildern und einem Schlüsselbild alle 250
-// Bilder (Bilder 0 und 250). Jede Messung misst im selben Lauf das schlichte Decodieren derselben
-// Bilder am Stück und meldet das Verhältnis.
+// Bilder (Bilder 0 und 250), oder an einem beliebigen Video: bench_video --video=PFAD (oder die
+// Umgebungsvariable KINOVARK_BENCH_VIDEO). Jede Messung misst im selben Lauf das schlichte
+// Decodieren derselben Bilder am Stück und meldet das Verhältnis.
 namespace {
 
 using namespace kinovark;
@@ -30,12 +33,41 @@ double Uhrzeit(clockid_t uhr) {
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
 
-// Das Video entsteht einmal je Lauf; es zu schreiben dauert länger als alle Messungen.
-const testvideo::Testvideo& FullHd() {
+// Das gemessene Video: Pfad und Zeit jedes Bildes.
+struct Messvideo {
+    QString pfad;
+    std::vector<int32_t> bildzeiten;
+};
+
+QString& GewaehlterPfad() {
+    static QString pfad = qEnvironmentVariable("KINOVARK_BENCH_VIDEO");
+    return pfad;
+}
+
+// Das synthetisierte Video entsteht einmal je Lauf; es zu schreiben dauert länger als alle
+// Messungen. Ein gewähltes Video beschreibt die Videoquelle selbst.
+const Messvideo& FullHd() {
     static QTemporaryDir ordner;
-    static const testvideo::Testvideo video =
-        testvideo::Schreibe(testvideo::Art::FullHd, ordner.path());
+    static const Messvideo video = [] {
+        if (GewaehlterPfad().isEmpty()) {
+            const testvideo::Testvideo t =
+                testvideo::Schreibe(testvideo::Art::FullHd, ordner.path());
+            return Messvideo{t.pfad, t.bildzeiten};
+        }
+        Videoquelle quelle;
+        quelle.VideoOeffnen(GewaehlterPfad());
+        const Zeitachse zeiten = quelle.Zeiten();
+        Messvideo video{GewaehlterPfad(), {}};
+        for (int i = 0; i < zeiten.Anzahl(); ++i) {
+            video.bildzeiten.push_back(zeiten.Bildzeit(i));
+        }
+        return video;
+    }();
     return video;
+}
+
+int Bildanzahl() {
+    return int(FullHd().bildzeiten.size());
 }
 
 struct Dauer {
@@ -51,14 +83,15 @@ template <class Arbeit> Dauer Miss(Arbeit&& arbeit) {
 }
 
 // Decodiert die Bilder von `erstes` bis `letztes` am Stück mit FFMS2, ohne Kopie und Wandlung,
-// mit einem Decoder-Thread wie die Videoquelle; das Bild davor wird vorher ungemessen
-// decodiert, damit kein Sprung mitgezählt wird.
-Dauer AmStueck(int erstes, int letztes) {
+// mit so vielen Decoder-Threads wie die Videoquelle (oder `threads`); das Bild davor wird vorher
+// ungemessen decodiert, damit kein Sprung mitgezählt wird.
+Dauer AmStueck(int erstes, int letztes, int threads = Bildfolge::StandardDecoderthreads()) {
     const QByteArray pfad = FullHd().pfad.toUtf8();
     FfmsIndex index = IndexLaden(FullHd().pfad, {});
     FfmsFehler fehler;
-    FfmsVideoquelle quelle(
-        FFMS_CreateVideoSource(pfad.constData(), 0, index.get(), 1, FFMS_SEEK_NORMAL, &fehler));
+    const int spur = FFMS_GetFirstIndexedTrackOfType(index.get(), FFMS_TYPE_VIDEO, &fehler);
+    FfmsVideoquelle quelle(FFMS_CreateVideoSource(pfad.constData(), spur, index.get(), threads,
+                                                  FFMS_SEEK_NORMAL, &fehler));
     if (erstes > 0) {
         FFMS_GetFrame(quelle.get(), erstes - 1, &fehler);
     }
@@ -70,8 +103,8 @@ Dauer AmStueck(int erstes, int letztes) {
 }
 
 // Eine frisch geöffnete Quelle, die das Bild `nummer` schon zeigt.
-std::unique_ptr<Videoquelle> QuelleBei(int nummer) {
-    auto quelle = std::make_unique<Videoquelle>();
+std::unique_ptr<Videoquelle> QuelleBei(int nummer, int threads = 0) {
+    auto quelle = std::make_unique<Videoquelle>(Videoquelle::StandardSpeicherbudget(), threads);
     quelle->VideoOeffnen(FullHd().pfad);
     quelle->VideoPositionSetzen(FullHd().bildzeiten[nummer]);
     QImage bild;
@@ -83,6 +116,10 @@ std::unique_ptr<Videoquelle> QuelleBei(int nummer) {
 void Schritte(benchmark::State& zustand, int von, int schritt) {
     constexpr int Anzahl = 250;
     const int bis = von + schritt * (Anzahl - 1);
+    if (std::max(von, bis) >= Bildanzahl()) {
+        zustand.SkipWithError("Das Video hat dafür zu wenige Bilder.");
+        return;
+    }
     Dauer schritte, amStueck;
     std::vector<double> verhaeltnisse; // je Durchgang, denn die Last der Maschine schwankt
     for (auto _ : zustand) {
@@ -124,12 +161,74 @@ void SchritteRueckwaerts(benchmark::State& zustand) {
 }
 BENCHMARK(SchritteRueckwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
+// Wie lange ffmpeg selbst für die ersten `anzahl` Bilder braucht, mit seiner Vorgabe an Threads
+// (-threads 0: so viele wie Kerne), ohne das Starten des Programms: davon abgezogen wird ein
+// Lauf über ein Bild.
+double FfmpegAmStueck(int anzahl) {
+    const auto lauf = [](int bilder) {
+        return Miss([bilder] {
+                   QProcess ffmpeg;
+                   ffmpeg.start(QStringLiteral("ffmpeg"),
+                                {"-v", "error", "-threads", "0", "-i", FullHd().pfad, "-frames:v",
+                                 QString::number(bilder), "-f", "null", "-"});
+                   ffmpeg.waitForFinished(-1);
+               })
+            .wand;
+    };
+    return lauf(anzahl) - lauf(1);
+}
+
+// Der erste Durchgang nach dem Öffnen, wie ihn ein Benutzer erlebt, der das Video einmal Bild
+// für Bild vorwärts durchgeht: jedes Mal eine frisch geöffnete Quelle (das Öffnen selbst wird
+// nicht gemessen), Bild 0 bis 499. Verglichen mit ffmpegs eigenem Decodieren derselben Bilder
+// mit seiner Vorgabe an Threads.
+// Das Argument ist die Zahl der Decoder-Threads (0: die Vorgabe des Programms).
+int Threads(const benchmark::State& zustand) {
+    return zustand.range(0) > 0 ? int(zustand.range(0)) : Bildfolge::StandardDecoderthreads();
+}
+
+void ErsterDurchgangVorwaerts(benchmark::State& zustand) {
+    const int anzahl = std::min(500, Bildanzahl());
+    double schritte = 0, ffmpeg = 0;
+    for (auto _ : zustand) {
+        Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), Threads(zustand));
+        quelle.VideoOeffnen(FullHd().pfad);
+        QImage bild;
+        const double dauer = Miss([&] {
+                                 for (int i = 0; i < anzahl; ++i) {
+                                     quelle.VideoPositionSetzen(FullHd().bildzeiten[i]);
+                                     quelle.VideoBildHolen(bild);
+                                 }
+                             }).wand;
+        zustand.SetIterationTime(dauer);
+        schritte += dauer;
+        ffmpeg += FfmpegAmStueck(anzahl);
+    }
+    const double n = double(zustand.iterations()) * anzahl;
+    zustand.counters["ms_je_Schritt"] = 1000 * schritte / n;
+    zustand.counters["ms_je_Bild_ffmpeg"] = 1000 * ffmpeg / n;
+    zustand.counters["Verhaeltnis_zu_ffmpeg"] = schritte / ffmpeg;
+    zustand.counters["ms_je_Bild_FFMS2"] =
+        1000 * AmStueck(0, anzahl - 1, Threads(zustand)).wand / anzahl;
+    zustand.counters["Decoderthreads"] = Threads(zustand);
+}
+BENCHMARK(ErsterDurchgangVorwaerts)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // Schritte, wie ein Mensch sie macht: zwischen zwei Schritten liegt Zeit, in der das nächste
 // Bild schon voraus decodiert wird. Gemessen wird nur der Schritt selbst. Danach die
 // Rechenzeit des Prozesses, während das Video steht: nach dem Öffnen belegt ein Thread die Seiten
 // des Bildspeichers, nach einem Schritt decodiert einer das nächste Bild, danach läuft nichts.
 void SchritteMitBedenkzeit(benchmark::State& zustand) {
     constexpr int Anzahl = 40;
+    if (125 + Anzahl > Bildanzahl()) {
+        zustand.SkipWithError("Das Video hat dafür zu wenige Bilder.");
+        return;
+    }
     auto quelle = QuelleBei(124);
     std::this_thread::sleep_for(std::chrono::seconds(3)); // das Öffnen klingt ab
     QImage bild;
@@ -157,9 +256,9 @@ BENCHMARK(SchritteMitBedenkzeit)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 // Sprünge auf zufällige Bilder, verglichen mit dem Decodieren eines Schlüsselbildabstands.
 void ZufaelligerSprung(benchmark::State& zustand) {
-    auto quelle = QuelleBei(0);
+    auto quelle = QuelleBei(0, Threads(zustand));
     std::mt19937 zufall(7);
-    std::uniform_int_distribution<int> bildnummer(0, int(FullHd().bildzeiten.size()) - 1);
+    std::uniform_int_distribution<int> bildnummer(0, Bildanzahl() - 1);
     QImage bild;
     double spruenge = 0, groessterSprung = 0;
     for (auto _ : zustand) {
@@ -172,13 +271,19 @@ void ZufaelligerSprung(benchmark::State& zustand) {
         spruenge += dauer;
         groessterSprung = std::max(groessterSprung, dauer);
     }
-    const double abstand = AmStueck(0, 249).wand;
+    const double abstand = AmStueck(0, std::min(249, Bildanzahl() - 1), Threads(zustand)).wand;
     zustand.counters["ms_je_Sprung"] = 1000 * spruenge / double(zustand.iterations());
     zustand.counters["ms_groesster_Sprung"] = 1000 * groessterSprung;
     zustand.counters["ms_Schluesselbildabstand"] = 1000 * abstand;
     zustand.counters["Verhaeltnis"] = spruenge / double(zustand.iterations()) / abstand;
+    zustand.counters["Decoderthreads"] = Threads(zustand);
 }
-BENCHMARK(ZufaelligerSprung)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(ZufaelligerSprung)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 // Wandlung eines Full-HD-Bildes nach RGB: der Bildwandler des Programms und zum Vergleich
 // swscale mit anderen Schaltern.
@@ -230,6 +335,16 @@ BENCHMARK(Drehen)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // --video=PFAD gehört dieser Messung, nicht Google Benchmark.
+    const std::string schalter = "--video=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).rfind(schalter, 0) == 0) {
+            GewaehlterPfad() = QString::fromLocal8Bit(argv[i] + schalter.size());
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    }
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

@@ -14,7 +14,8 @@ int BefehlTabelle(const QStringList& argumente);
 // kinovark-cli demo ORDNER: schreibt Wurf.avi und das Projekt Wurf.Kinovark dazu.
 int BefehlDemo(const QStringList& argumente);
 
-// kinovark-cli standbild VIDEO ZEIT AUSGABE
+// kinovark-cli standbild VIDEO|PROJEKT ZEIT AUSGABE [--aufnahmerate N]: ZEIT in ms der
+// Aufnahme, wenn eine Aufnahmerate gegeben ist oder das Projekt eine Zeitlupe trägt.
 int BefehlStandbild(const QStringList& argumente);
 
 // kinovark-cli ausgleichen PROJEKT --modell NAME [--abszisse GRÖSSE] [--ordinate GRÖSSE]

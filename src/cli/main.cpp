@@ -21,7 +21,10 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "tabelle DATEI.Kinovark   alle Messwerte als Tabelle (Tab-getrennt)"},
     {"demo", kinovark::BefehlDemo, "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
     {"standbild", kinovark::BefehlStandbild,
-     "standbild VIDEO ZEIT AUSGABE   das Bild bei ZEIT ms als Bilddatei (png, ppm, bmp, jpg)"},
+     "standbild VIDEO|PROJEKT ZEIT AUSGABE [--aufnahmerate N]\n"
+     "                           das Bild bei ZEIT ms als Bilddatei (png, ppm, bmp, jpg); mit N "
+     "Bildern je Sekunde aufgenommen\n"
+     "                           (Zeitlupe) oder in der Zeitlupe des Projekts"},
     {"ausgleichen", kinovark::BefehlAusgleichen,
      "ausgleichen PROJEKT --modell MODELL [--abszisse GRÖSSE] [--ordinate GRÖSSE]   Parameter "
      "der Trendkurve nach kleinsten Quadraten"},

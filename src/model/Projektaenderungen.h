@@ -19,6 +19,7 @@ enum : unsigned {
     Auswahl = 32,
     Video = 64,
     Projekt = 128,
+    Zeitlupe = 256,
 };
 }
 

@@ -1,7 +1,9 @@
 #include "model/Projektsteuerung.h"
 
+#include "common/Fehler.h"
 #include "model/Kinematik.h"
 #include "model/Projektaenderungen.h"
+#include "model/Zeitlupenaenderung.h"
 #include "video/Videoquelle.h"
 
 #include <algorithm>
@@ -41,7 +43,10 @@ void Projektsteuerung::Melden(unsigned teile) {
         emit ProjektErsetzt();
         return;
     }
-    // Die Videozeit zuerst: wer danach Punkte zeichnet, zeichnet sie auf das neue Bild.
+    // Die Zeitachse vor der Videozeit, die auf ihr liegt; die Videozeit vor allem anderen: wer
+    // danach Punkte zeichnet, zeichnet sie auf das neue Bild.
+    if (teile & Teil::Zeitlupe)
+        emit ZeitlupeGeaendert();
     if (teile & Teil::Videozeit)
         emit VideozeitGeaendert();
     if (teile & Teil::Punkte)
@@ -108,6 +113,17 @@ void Projektsteuerung::Aendern(const QString& text, Merkmal merkmal,
         return;
     const Sammlung sammlung(*this);
     verlauf_.push(new StandAendern(*this, text, merkmal, vorher, std::move(nachher)));
+}
+
+void Projektsteuerung::ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe, const Zeitachse& alt,
+                                      const Zeitachse& neu) {
+    if (neu.UnterscheidbareBilder() < alt.MitFaktor(1).UnterscheidbareBilder())
+        throw Fehler(QStringLiteral("Bei dieser Aufnahmerate fielen Bilder des Videos auf "
+                                    "dieselbe Millisekunde."));
+    if (zeitlupe == ZeitlupeLesen(projekt_.Zusatzdaten))
+        return;
+    const Sammlung sammlung(*this);
+    verlauf_.push(new ZeitlupeAendern(*this, ZeitstandNachWechsel(projekt_, zeitlupe, alt, neu)));
 }
 
 void Projektsteuerung::MesspunkteBerechnen() {

@@ -2,6 +2,7 @@
 
 #include "model/Messpunktauswahl.h"
 #include "model/Projektdaten.h"
+#include "model/Zeitlupe.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -34,6 +35,8 @@ enum class Merkmal {
 // geht als Befehl in den Verlauf und lässt sich rückgängig machen; Blättern im Video, Auswahl,
 // Lupe und Klickmodus ändern nur den Zustand. Nach jeder Änderung sagen die Signale, was sich
 // geändert hat; die Ansichten frischen sich daraus selbst auf.
+class Zeitachse;
+
 class Projektsteuerung : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +59,11 @@ public:
     // wie es war. Ohne Unterschied entsteht kein Schritt.
     void Aendern(const QString& text, Merkmal merkmal,
                  const std::function<void(Einstellungsstand&)>& aenderung);
+    // Setzt die Zeitlupe (nullopt: keine). `alt` ist die Zeitachse des Videos, wie sie gilt,
+    // `neu` dieselbe mit dem Faktor der neuen Zeitlupe; alle Zeiten des Projekts gehen mit
+    // (siehe ZeitstandNachWechsel). Wirft Fehler, wenn der Faktor Bilder zusammenlegt.
+    void ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe, const Zeitachse& alt,
+                        const Zeitachse& neu);
     void Rueckgaengig();
     void Wiederherstellen();
 
@@ -87,6 +95,8 @@ public:
     void Gespeichert(const QString& pfad);
 
 signals:
+    // Vor allen anderen Meldungen: die Zeitachse hat einen anderen Faktor.
+    void ZeitlupeGeaendert();
     void PunkteGeaendert();
     void KalibrierungGeaendert();  // Bezugslinie, Skalierung, Ursprung, Zeitnullpunkt
     void EinstellungenGeaendert(); // Schrittweite, Anzeigeschalter, Markierung, Klickmodus

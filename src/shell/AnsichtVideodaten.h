@@ -96,6 +96,7 @@ private:
     void NachEinstellungen();
     void NachVideozeit();
     void NachNeuemProjekt();
+    void NachZeitlupe();
     void SchrittweiteAnzeigen();
 
     void GeheZu(int32_t t);

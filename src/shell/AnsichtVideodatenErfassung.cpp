@@ -79,6 +79,7 @@ void AnsichtVideodaten::SteuerungVerbinden() {
             &AnsichtVideodaten::NachEinstellungen);
     connect(&s, &Projektsteuerung::VideozeitGeaendert, this, &AnsichtVideodaten::NachVideozeit);
     connect(&s, &Projektsteuerung::ProjektErsetzt, this, &AnsichtVideodaten::NachNeuemProjekt);
+    connect(&s, &Projektsteuerung::ZeitlupeGeaendert, this, &AnsichtVideodaten::NachZeitlupe);
 }
 
 void AnsichtVideodaten::NachPunktenOderKalibrierung() {
@@ -108,10 +109,17 @@ void AnsichtVideodaten::NachVideozeit() {
 }
 
 void AnsichtVideodaten::NachNeuemProjekt() {
+    NachZeitlupe();
     NachEinstellungen();
     FuelleWertetabelle();
 }
 
+// Die Quelle rechnet mit dem Faktor des Projekts, der Regler reicht bis zu dessen Dauer; die
+// Videozeit auf der neuen Achse kommt gleich danach.
+void AnsichtVideodaten::NachZeitlupe() {
+    video_.ZeitfaktorSetzen(Zeitlupenfaktor(projekt_));
+    PanelZeitleiste->TrackBarVideoTime->setMaximum(projekt_.Video.VideoDauer);
+}
 
 void AnsichtVideodaten::ImageVideoScreenMouseDown(Qt::MouseButton, QPoint position) {
     MausGedrueckt(steuerung_);

@@ -98,6 +98,7 @@ void Hauptfenster::BefehleVerbinden() {
     connect(menue.NeuesProjekt, &QAction::triggered, this, &Hauptfenster::NeuClick);
     connect(menue.ProjektOeffnen, &QAction::triggered, this, &Hauptfenster::OeffnenClick);
     connect(menue.VideoLaden, &QAction::triggered, this, &Hauptfenster::SpeedButtonVideoLadenClick);
+    connect(menue.Aufnahmerate, &QAction::triggered, this, &Hauptfenster::AufnahmerateClick);
     connect(menue.ProjektSpeichern, &QAction::triggered, this, &Hauptfenster::SpeichernClick);
     connect(menue.ProjektSpeichernUnter, &QAction::triggered, this,
             &Hauptfenster::SpeichernUnterClick);

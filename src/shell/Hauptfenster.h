@@ -49,6 +49,7 @@ public slots:
     void NeuClick();
     void OeffnenClick();
     void SpeedButtonVideoLadenClick();
+    void AufnahmerateClick();
     // Liefern true, wenn das Projekt geschrieben wurde.
     bool SpeichernClick();
     bool SpeichernUnterClick();

@@ -15,6 +15,7 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
     ProjektOeffnen = addAction(QStringLiteral("Projekt öffnen ..."));
     ProjektOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     VideoLaden = addAction(QStringLiteral("Video laden ..."));
+    Aufnahmerate = addAction(QStringLiteral("Aufnahmerate ..."));
     addSeparator();
     ProjektSpeichern = addAction(QStringLiteral("Projekt speichern"));
     ProjektSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -35,8 +36,8 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
 }
 
 QList<QAction*> Programmmenue::Projekteintraege() const {
-    return {ProjektSpeichern, ProjektSpeichernUnter, TabelleExportieren, DiagrammExportieren,
-            TabelleDrucken};
+    return {Aufnahmerate,       ProjektSpeichern,    ProjektSpeichernUnter,
+            TabelleExportieren, DiagrammExportieren, TabelleDrucken};
 }
 
 } // namespace kinovark

@@ -14,6 +14,7 @@ public:
     QAction* NeuesProjekt;
     QAction* ProjektOeffnen;
     QAction* VideoLaden;
+    QAction* Aufnahmerate;
     QAction* ProjektSpeichern;
     QAction* ProjektSpeichernUnter;
     // Eingeschaltet, solange es etwas rückgängig zu machen oder wiederherzustellen gibt.

@@ -6,6 +6,7 @@
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "model/Projektdatei.h"
+#include "shell/DialogAufnahmerate.h"
 #include "shell/DialogDiagrammExportieren.h"
 #include "shell/DialogTabelleDrucken.h"
 #include "shell/DialogTabelleExportieren.h"
@@ -222,6 +223,15 @@ void Hauptfenster::SpeedButtonVideoLadenClick() {
     });
     // Auch nach einem abgebrochenen Dialog: fremde Wiedergabefenster verschwinden.
     ActiveMovieFensterSchliessen();
+}
+
+void Hauptfenster::AufnahmerateClick() {
+    Absichern(this, [this] {
+        auto* dialog = findChild<TDialogAufnahmerate*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new TDialogAufnahmerate(steuerung_, video_, this);
+        dialog->Zeigen();
+    });
 }
 
 void Hauptfenster::OeffnenClick() {

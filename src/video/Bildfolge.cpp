@@ -6,13 +6,10 @@
 #include <QFile>
 #include <algorithm>
 #include <mutex>
+#include <thread>
 
 namespace kinovark {
 namespace {
-
-// FFMS2 entscheidet selbst, ob es springt oder weiterdecodiert; ein Decoder-Thread hält die
-// Schritte kurz, weil die Bildverzögerung mehrerer Threads jeden Sprung verlängert.
-constexpr int DecoderThreads = 1;
 
 void FfmsEinrichten() {
     static std::once_flag einmal;
@@ -27,16 +24,30 @@ int RechterWinkel(int grad) {
 }
 
 // Wie FFMS2 in einem Container springen darf. In MP4 und Matroska ordnen die Zeitstempel jedes
-// Bild sicher zu. In MPEG-Programmströmen fehlt vielen Paketen die Anzeigezeit; nach einem
-// Sprung ordnet FFMS2 sich dann oft ein Bild zu früh ein und bleibt für den ganzen folgenden
-// Lauf um dieses Bild verschoben, mit und ohne B-Bilder, auch nach einem Sprung auf das Bild
-// vor dem Schlüsselbild. Richtig liegt dort nur, wer vom Anfang an der Reihe nach decodiert;
-// der Bildspeicher hält die Schritte rückwärts trotzdem kurz. Die übrigen Container springen
-// vorsichtig (siehe Bildfolge.h).
+// Bild sicher zu (bis auf HEVC, siehe EnthaeltHevc). In MPEG-Programmströmen fehlt vielen Paketen
+// die Anzeigezeit; nach einem Sprung ordnet FFMS2 sich dann oft ein Bild zu früh ein und bleibt für
+// den ganzen folgenden Lauf um dieses Bild verschoben, mit und ohne B-Bilder, auch nach einem
+// Sprung auf das Bild vor dem Schlüsselbild. Richtig liegt dort nur, wer vom Anfang an der Reihe
+// nach decodiert; der Bildspeicher hält die Schritte rückwärts trotzdem kurz. Die übrigen Container
+// springen vorsichtig (siehe Bildfolge.h).
 struct Sprungweise {
     FFMS_SeekMode modus = FFMS_SEEK_NORMAL;
     bool vorsichtig = true;
 };
+
+// HEVC mit B-Bildern, wie x265 es schreibt (offene Bildgruppen): nach einem gewöhnlichen Sprung
+// liefert FFMS2 in MP4 Bilder um eins bis zwei verschoben, vermutlich weil hinter einem
+// Schlüsselbild B-Bilder folgen, die auf die Gruppe davor verweisen. Vorsichtig gesprungen, also
+// vom Bild davor an, stimmt jedes Bild, vorwärts, rückwärts und im Sprung.
+bool EnthaeltHevc(const AVFormatContext& datei) {
+    for (unsigned i = 0; i < datei.nb_streams; ++i) {
+        const AVCodecParameters& codec = *datei.streams[i]->codecpar;
+        if (codec.codec_type == AVMEDIA_TYPE_VIDEO && codec.codec_id == AV_CODEC_ID_HEVC) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Sprungweise SprungweiseFuer(const QByteArray& pfad) {
     AVFormatContext* kontext = nullptr;
@@ -49,15 +60,22 @@ Sprungweise SprungweiseFuer(const QByteArray& pfad) {
         return {FFMS_SEEK_LINEAR, false};
     }
     if (name.contains("mp4") || name.contains("matroska")) {
-        return {FFMS_SEEK_NORMAL, false};
+        return {FFMS_SEEK_NORMAL, EnthaeltHevc(*datei)};
     }
     return {};
 }
 
 } // namespace
 
+// Ein Decoder-Thread je Kern, wie ffmpeg selbst es hält (bis 16): auf freien Kernen decodieren
+// sie am Stück schneller als einer. Die Verzögerung der Bilder zwischen den Threads gleicht
+// FFMS2 aus; jedes Bild stimmt weiter mit ffmpegs eigener Decodierung überein.
+int Bildfolge::StandardDecoderthreads() {
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
 Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
-                     std::size_t speicherbudget)
+                     std::size_t speicherbudget, int decoderthreads)
     : speicher_(speicherbudget) {
     FfmsEinrichten();
     index_ = IndexLaden(pfad, fortschritt);
@@ -69,7 +87,7 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     const Sprungweise sprungweise = SprungweiseFuer(QFile::encodeName(pfad));
     vorsichtigSpringen_ = sprungweise.vorsichtig;
     quelle_.reset(FFMS_CreateVideoSource(QFile::encodeName(pfad).constData(), spur, index_.get(),
-                                         DecoderThreads, sprungweise.modus, &fehler));
+                                         decoderthreads, sprungweise.modus, &fehler));
     if (!quelle_) {
         fehler.Werfen();
     }
@@ -78,7 +96,7 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     // ffmpeg und jeder Abspieler die Drehmatrix lesen.
     drehung_ = RechterWinkel(eigenschaften.Rotation);
     LiesZeiten(eigenschaften);
-    speicher_.BilderHoechstens(zeiten_.size());
+    speicher_.BilderHoechstens(size_t(zeiten_.Anzahl()));
     // Das erste Bild gleich decodieren: was sich öffnen lässt, lässt sich auch zeigen.
     const Rohbild& erstes = Bild(0);
     groesse_ =
@@ -102,21 +120,23 @@ void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
         versatz_ = 0; // ohne markierte Schlüsselbilder: alles zeigen, was kommt
     }
     const int64_t erstes = FFMS_GetFrameInfo(spur, versatz_)->PTS;
+    std::vector<int64_t> zeitstempel;
     for (int i = versatz_; i < anzahl; ++i) {
         const FFMS_FrameInfo& info = *FFMS_GetFrameInfo(spur, i);
-        zeiten_.push_back(Runden((info.PTS - erstes) * msJeEinheit));
+        zeitstempel.push_back(info.PTS - erstes);
         schluesselbild_.push_back(info.KeyFrame != 0);
     }
     const long double ende = eigenschaften.LastEndTime > eigenschaften.LastTime
                                  ? eigenschaften.LastEndTime
                                  : eigenschaften.LastTime;
     const long double anfang = versatz_ ? erstes * msJeEinheit / 1000.0L : eigenschaften.FirstTime;
-    dauer_ = std::max(zeiten_.back(), Runden((ende - anfang) * 1000.0L));
-}
-
-int Bildfolge::BildBei(int32_t ms) const {
-    const auto danach = std::upper_bound(zeiten_.begin(), zeiten_.end(), ms);
-    return std::max(0, int(danach - zeiten_.begin()) - 1);
+    const long double letztes = zeitstempel.back() * msJeEinheit;
+    zeiten_ = Zeitachse(std::move(zeitstempel), basis.Num, basis.Den, (ende - anfang) * 1000.0L);
+    // Die Bildrate der Datei; ohne Angabe die mittlere aus den Zeiten der Bilder.
+    if (eigenschaften.FPSNumerator > 0 && eigenschaften.FPSDenominator > 0)
+        bildrate_ = double(eigenschaften.FPSNumerator) / eigenschaften.FPSDenominator;
+    else if (letztes > 0)
+        bildrate_ = double((zeiten_.Anzahl() - 1) * 1000.0L / letztes);
 }
 
 const Rohbild& Bildfolge::Bild(int nummer) {

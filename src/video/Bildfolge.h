@@ -4,6 +4,7 @@
 #include "video/FfmpegBesitz.h"
 #include "video/Hintergrundauftrag.h"
 #include "video/Videoindex.h"
+#include "video/Zeitachse.h"
 
 #include <QSize>
 #include <QString>
@@ -29,16 +30,22 @@ namespace kinovark {
 // Schlüsselbild und decodiert von da an Bild für Bild, was immer das richtige Bild ergibt.
 class Bildfolge {
 public:
-    Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
-              std::size_t speicherbudget);
+    static int StandardDecoderthreads();
 
-    int Anzahl() const { return int(zeiten_.size()); }
-    // Zeit des Bildes in ganzen ms ab dem ersten Bild (gerundet).
-    int32_t Bildzeit(int nummer) const { return zeiten_[nummer]; }
+    Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
+              std::size_t speicherbudget, int decoderthreads = StandardDecoderthreads());
+
+    int Anzahl() const { return zeiten_.Anzahl(); }
+    // Zeit des Bildes in ganzen ms ab dem ersten Bild (gerundet, mit dem Zeitlupenfaktor).
+    int32_t Bildzeit(int nummer) const { return zeiten_.Bildzeit(nummer); }
     // Das letzte Bild, dessen Zeit nicht nach `ms` liegt (vor dem ersten Bild: das erste).
-    int BildBei(int32_t ms) const;
+    int BildBei(int32_t ms) const { return zeiten_.BildBei(ms); }
     // Ende des letzten Bildes in ms.
-    int32_t Dauer() const { return dauer_; }
+    int32_t Dauer() const { return zeiten_.Dauer(); }
+    const Zeitachse& Zeiten() const { return zeiten_; }
+    void ZeitfaktorSetzen(long double faktor) { zeiten_.FaktorSetzen(faktor); }
+    // Bilder je Sekunde, wie die Datei sie angibt.
+    double Bildrate() const { return bildrate_; }
     // Größe des aufrecht gestellten Bildes.
     QSize Groesse() const { return groesse_; }
     // Drehung im Uhrzeigersinn, die das Bild aufrecht stellt: 0, 90, 180 oder 270 Grad.
@@ -56,9 +63,9 @@ private:
 
     FfmsIndex index_;
     FfmsVideoquelle quelle_;
-    std::vector<int32_t> zeiten_;
+    Zeitachse zeiten_;
     std::vector<char> schluesselbild_;
-    int32_t dauer_ = 0;
+    double bildrate_ = 0;
     int drehung_ = 0;
     int versatz_ = 0; // Nummer bei FFMS2 = eigene Nummer + versatz_
     bool vorsichtigSpringen_ = false;

@@ -23,14 +23,16 @@ bool Beschreibbar(const QImage& puffer) {
 } // namespace
 
 struct Videoquelle::Zustand {
-    explicit Zustand(std::size_t budget) : speicherbudget(budget) {}
+    Zustand(std::size_t budget, int threads) : speicherbudget(budget), decoderthreads(threads) {}
 
     std::size_t speicherbudget;
+    int decoderthreads;
     Indizierfortschritt fortschritt;
     bool aktiv = false;
     std::unique_ptr<Bildfolge> bilder;
     std::unique_ptr<Bildwandler> wandler;
     int32_t position = 0;
+    long double zeitfaktor = 1;
     bool spielt = false;
     Uhr::time_point spielbeginn;
     // Zwei Bildpuffer im Wechsel: der Aufrufer behält eine flache Kopie des einen, in den
@@ -52,8 +54,10 @@ std::size_t Videoquelle::StandardSpeicherbudget() {
     return std::clamp(arbeitsspeicher / 16, 256 * MB, 768 * MB);
 }
 
-Videoquelle::Videoquelle(std::size_t speicherbudget)
-    : z_(std::make_unique<Zustand>(speicherbudget)) {}
+Videoquelle::Videoquelle(std::size_t speicherbudget, int decoderthreads)
+    : z_(std::make_unique<Zustand>(speicherbudget, decoderthreads > 0
+                                                       ? decoderthreads
+                                                       : Bildfolge::StandardDecoderthreads())) {}
 
 Videoquelle::~Videoquelle() = default;
 
@@ -98,8 +102,35 @@ void Videoquelle::Schliessen() {
 void Videoquelle::VideoOeffnen(const QString& pfad) {
     Schliessen();
     z_->aktiv = true;
-    z_->bilder = std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget);
+    z_->bilder =
+        std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget, z_->decoderthreads);
+    z_->bilder->ZeitfaktorSetzen(z_->zeitfaktor);
     z_->wandler = std::make_unique<Bildwandler>();
+}
+
+void Videoquelle::ZeitfaktorSetzen(long double faktor) {
+    if (faktor == z_->zeitfaktor) {
+        return;
+    }
+    // Beim Abspielen geht es von der erreichten Stelle an mit dem neuen Faktor weiter.
+    z_->position = VideoPositionLesen();
+    z_->spielbeginn = Uhr::now();
+    z_->zeitfaktor = faktor;
+    if (z_->bilder) {
+        z_->bilder->ZeitfaktorSetzen(faktor);
+    }
+}
+
+long double Videoquelle::Zeitfaktor() const {
+    return z_->zeitfaktor;
+}
+
+Zeitachse Videoquelle::Zeiten() const {
+    return z_->bilder ? z_->bilder->Zeiten() : Zeitachse();
+}
+
+double Videoquelle::Bildrate() const {
+    return z_->bilder ? z_->bilder->Bildrate() : 0.0;
 }
 
 int32_t Videoquelle::VideoDauerLesen() const {
@@ -121,8 +152,11 @@ int32_t Videoquelle::VideoPositionLesen() const {
     if (!z_->spielt) {
         return z_->position;
     }
-    const auto gespielt =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Uhr::now() - z_->spielbeginn).count();
+    // In der Zeitlupe läuft die Zeit des Programms langsamer als die Uhr, das Bild so schnell
+    // wie in der Datei.
+    const auto gespielt = int64_t(
+        std::chrono::duration<long double, std::milli>(Uhr::now() - z_->spielbeginn).count() *
+        z_->zeitfaktor);
     return int32_t(std::clamp<int64_t>(z_->position + gespielt, z_->position,
                                        std::max(z_->position, VideoDauerLesen())));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "video/Indizierfortschritt.h"
+#include "video/Zeitachse.h"
 
 #include <QImage>
 #include <QSize>
@@ -29,7 +30,9 @@ public:
     // weit auseinanderliegen.
     static std::size_t StandardSpeicherbudget();
 
-    explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget());
+    // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads).
+    explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget(),
+                         int decoderthreads = 0);
     ~Videoquelle();
     Videoquelle(const Videoquelle&) = delete;
     Videoquelle& operator=(const Videoquelle&) = delete;
@@ -54,6 +57,15 @@ public:
     bool VideoBildHolen(QImage& bild);
 
     bool VideoSpielt() const;
+    // Zeitlupe: alle Zeiten der Quelle sind Dateizeiten × `faktor` (Bildrate der Datei /
+    // Aufnahmerate). Gilt auch für jedes danach geöffnete Video, bis ein anderer Faktor kommt.
+    // Abgespielt wird weiter so schnell wie die Datei selbst.
+    void ZeitfaktorSetzen(long double faktor);
+    long double Zeitfaktor() const;
+    // Die Zeiten der Bilder des geöffneten Videos (ohne Video leer).
+    Zeitachse Zeiten() const;
+    // Bilder je Sekunde, wie die Datei sie angibt; 0 ohne Video.
+    double Bildrate() const;
     // Zeit (ganze ms ab dem ersten Bild) und Nummer des Bildes, das an der aktuellen Position
     // zu sehen ist; -1 ohne geöffnetes Video. Ein Punkt wird bei dieser Bildzeit erfasst.
     int32_t AngezeigteBildzeit() const;

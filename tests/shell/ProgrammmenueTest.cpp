@@ -15,11 +15,11 @@ TEST(Programmmenue, EintraegeTrennlinienUndKuerzelInDerReihenfolge) {
                        ? QStringLiteral("-")
                        : eintrag->text() + u'|' + eintrag->shortcut().toString());
     EXPECT_EQ(zeilen, QStringList({"Neues Projekt|Ctrl+N", "-", "Projekt öffnen ...|Ctrl+O",
-                                   "Video laden ...|", "-", "Projekt speichern|Ctrl+S",
-                                   "Projekt speichern unter ...|", "Rückgängig|Ctrl+Z",
-                                   "Wiederherstellen|Ctrl+Y", "-", "Tabelle exportieren ...|",
-                                   "Diagramm exportieren ...|", "-", "Tabelle drucken ...|", "-",
-                                   "Über Kinovark|", "Beenden|"}));
+                                   "Video laden ...|", "Aufnahmerate ...|", "-",
+                                   "Projekt speichern|Ctrl+S", "Projekt speichern unter ...|",
+                                   "Rückgängig|Ctrl+Z", "Wiederherstellen|Ctrl+Y", "-",
+                                   "Tabelle exportieren ...|", "Diagramm exportieren ...|", "-",
+                                   "Tabelle drucken ...|", "-", "Über Kinovark|", "Beenden|"}));
 }
 
 // Jeder Eintrag ist anderthalbmal so hoch wie in einem gewöhnlichen Menü, Trennlinien nicht.

@@ -11,6 +11,10 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace kinovark::testvideo {
 namespace {
 
@@ -28,7 +32,7 @@ struct Rezept {
 
 constexpr QSize Klein{160, 120};
 
-const std::array<Rezept, 10> Rezepte{{
+const std::array<Rezept, 13> Rezepte{{
     {Art::Mpeg1Mpg, "mpeg1.mpg", "mpeg1video", Klein, 60, 25, 12, 2, 0},
     {Art::Mpeg1OhneB, "mpeg1ohneb.mpg", "mpeg1video", Klein, 60, 25, 12, 0, 0},
     {Art::Mpeg4Avi, "mpeg4.avi", "mpeg4", Klein, 60, 25, 12, 2, 0},
@@ -39,6 +43,9 @@ const std::array<Rezept, 10> Rezepte{{
     {Art::VariableBildrate, "variabel.mp4", "libx264", Klein, 60, 0, 250, 0, 0},
     {Art::FullHd, "fullhd.mp4", "libx264", {1920, 1080}, 500, 25, 250, 3, 0},
     {Art::Gross, "gross.mpg", "mpeg1video", {416, 512}, 10, 25, 12, 2, 0},
+    {Art::HevcMp4Hochkant, "hevc.mp4", "libx265", Klein, 60, 30, 30, 3, 90},
+    {Art::HevcMov60, "hevc60.mov", "libx265", Klein, 90, 60, 60, 3, 270},
+    {Art::H264Mov60, "h264_60.mov", "libx264", Klein, 90, 60, 60, 3, 0},
 }};
 
 // Die Bilddauern der Art mit wechselnder Bildrate, in ms, reihum.
@@ -82,6 +89,11 @@ QSize Aufrecht(const Rezept& r) {
 }
 
 void SchreibeAlle(const Rezept& r, const Zeitplan& plan, const QString& pfad) {
+#if defined(__SANITIZE_ADDRESS__)
+    // libx265 behält beim Öffnen des Encoders einen Block, den es nie freigibt; ohne
+    // Rahmenzeiger lässt er sich nicht über eine Unterdrückungsliste zuordnen.
+    const __lsan::ScopedDisabler ohneLeckpruefung;
+#endif
     Videoschreiber schreiber(pfad, {.groesse = Aufrecht(r),
                                     .bilderProSekunde = r.bilderProSekunde,
                                     .encoder = QString::fromLatin1(r.encoder),
@@ -98,8 +110,9 @@ void SchreibeAlle(const Rezept& r, const Zeitplan& plan, const QString& pfad) {
 } // namespace
 
 std::vector<Art> KleineArten() {
-    return {Art::Mpeg1Mpg, Art::Mpeg1OhneB, Art::Mpeg4Avi,   Art::Wmv2Wmv,
-            Art::H264Mp4,  Art::Hochkant,   Art::Bildrate30, Art::VariableBildrate};
+    return {Art::Mpeg1Mpg,        Art::Mpeg1OhneB, Art::Mpeg4Avi,   Art::Wmv2Wmv,
+            Art::H264Mp4,         Art::Hochkant,   Art::Bildrate30, Art::VariableBildrate,
+            Art::HevcMp4Hochkant, Art::HevcMov60,  Art::H264Mov60};
 }
 
 const char* Name(Art art) {

@@ -25,6 +25,10 @@ enum class Art {
                       // die Dauer des letzten Bildes)
     FullHd,           // 1920 x 1080 H.264, B-Bilder, Schlüsselbild alle 250 Bilder
     Gross,            // 416 x 512 MPEG-1, wenige Bilder: Platz für Klicks bis (400, 500)
+    // Wie Telefone filmen:
+    HevcMp4Hochkant, // HEVC in MP4, B-Bilder, Drehmatrix um 90°
+    HevcMov60,       // HEVC in MOV, 60 Bilder je Sekunde, B-Bilder, Drehmatrix um 270°
+    H264Mov60,       // H.264 in MOV, 60 Bilder je Sekunde, B-Bilder
 };
 
 // Alle kleinen Arten für die Tests (ohne FullHd, das die Messungen brauchen).

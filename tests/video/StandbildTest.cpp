@@ -1,4 +1,6 @@
 #include "Testvideos.h"
+#include "model/Projektdatei.h"
+#include "model/Zeitlupe.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,6 +43,40 @@ TEST(KinovarkCliStandbild, SchreibtDasAufrechteBildZurZeitInJedemFormat) {
         const QImage bild(ausgabe);
         EXPECT_EQ(bild.size(), video.groesse) << f.datei;
         EXPECT_EQ(testvideo::LiesBildnummer(bild), f.bild) << f.datei;
+    }
+}
+
+// Zeiten in ms der Aufnahme: mit --aufnahmerate oder der Zeitlupe eines Projekts. Bild k des
+// Videos mit 30 Bildern je Sekunde liegt bei 240 aufgenommen bei k × 1000 / 240 ms.
+TEST(KinovarkCliStandbild, AufnahmerateUndZeitlupeDesProjekts) {
+    QTemporaryDir ordner;
+    const QString video = Testvideos::Hole(Art::Bildrate30).pfad;
+    Projektdaten projekt;
+    projekt.Video.VideoDatei = video;
+    ZeitlupeSchreiben(projekt.Zusatzdaten, Zeitlupe{240, 0.125});
+    const QString zeitlupe = ordner.filePath("zeitlupe.Kinovark");
+    ProjektdateiSchreiben(projekt, zeitlupe);
+    const QString bild = ordner.filePath("bild.png");
+    struct Fall {
+        QStringList argumente;
+        int erwartet;
+    };
+    for (const Fall& f :
+         {Fall{{video, "50", bild}, 1}, Fall{{video, "50", bild, "--aufnahmerate", "240"}, 12},
+          Fall{{"--aufnahmerate", "120", video, "50", bild}, 6}, Fall{{zeitlupe, "50", bild}, 12},
+          Fall{{zeitlupe, "50", bild, "--aufnahmerate", "30"}, 1}}) {
+        QFile::remove(bild);
+        const Lauf lauf = Standbild(f.argumente);
+        ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+        EXPECT_EQ(testvideo::LiesBildnummer(QImage(bild)), f.erwartet)
+            << f.argumente.join(' ').toStdString();
+    }
+    for (const QStringList& falsch : {QStringList{video, "0", bild, "--aufnahmerate", "0"},
+                                      QStringList{video, "0", bild, "--aufnahmerate"}}) {
+        const Lauf lauf = Standbild(falsch);
+        EXPECT_EQ(lauf.status, 1);
+        EXPECT_TRUE(lauf.fehler.contains("Aufnahmerate", Qt::CaseInsensitive))
+            << lauf.fehler.toStdString();
     }
 }
 

@@ -1,0 +1,74 @@
+#include "model/Zeitlupenaenderung.h"
+
+#include "common/Zahlentext.h"
+#include "video/Videoquelle.h"
+
+#include <cmath>
+#include <limits>
+
+namespace kinovark {
+
+namespace {
+
+Zeitstand ZeitstandVon(const Projektdaten& projekt) {
+    Zeitstand stand;
+    stand.Zusatzdaten = projekt.Zusatzdaten;
+    for (const TMesspunkt& punkt : projekt.Messpunkte)
+        stand.Punktzeiten.push_back(punkt.t);
+    stand.t0 = projekt.Einstellungen.t0;
+    stand.Schrittweite = projekt.Einstellungen.Schrittweite;
+    stand.Videozeit = projekt.Einstellungen.Videozeit;
+    stand.VideoDauer = projekt.Video.VideoDauer;
+    return stand;
+}
+
+bool GanzeMillisekunde(float t) {
+    return std::trunc(t) == t && std::abs(t) < float(std::numeric_limits<int32_t>::max() / 2);
+}
+
+} // namespace
+
+Zeitstand ZeitstandNachWechsel(const Projektdaten& projekt, const std::optional<Zeitlupe>& zeitlupe,
+                               const Zeitachse& alt, const Zeitachse& neu) {
+    const long double streckung = neu.Faktor() / alt.Faktor();
+    Zeitstand stand = ZeitstandVon(projekt);
+    ZeitlupeSchreiben(stand.Zusatzdaten, zeitlupe);
+    for (int32_t& t : stand.Punktzeiten)
+        t = ZeitUmrechnen(t, alt, neu);
+    stand.t0 = GanzeMillisekunde(stand.t0) ? float(ZeitUmrechnen(int32_t(stand.t0), alt, neu))
+                                           : float(stand.t0 * streckung);
+    if (stand.Schrittweite > 0)
+        stand.Schrittweite = std::max(1, Runden(stand.Schrittweite * streckung));
+    stand.Videozeit = ZeitUmrechnen(stand.Videozeit, alt, neu);
+    stand.VideoDauer = neu.Anzahl() > 0 ? neu.Dauer() : Runden(stand.VideoDauer * streckung);
+    return stand;
+}
+
+ZeitlupeAendern::ZeitlupeAendern(Projektsteuerung& steuerung, Zeitstand nachher)
+    : Projektaenderung(steuerung, QStringLiteral("Aufnahmerate")), nachher_(std::move(nachher)) {}
+
+void ZeitlupeAendern::redo() {
+    vorher_ = ZeitstandVon(Projekt());
+    Uebernehmen(nachher_);
+}
+
+void ZeitlupeAendern::undo() {
+    Uebernehmen(vorher_);
+}
+
+void ZeitlupeAendern::Uebernehmen(const Zeitstand& stand) {
+    Projektdaten& projekt = Projekt();
+    projekt.Zusatzdaten = stand.Zusatzdaten;
+    for (size_t i = 0; i < projekt.Messpunkte.size() && i < stand.Punktzeiten.size(); ++i)
+        projekt.Messpunkte[i].t = stand.Punktzeiten[i];
+    TProjektEinstellungen& e = projekt.Einstellungen;
+    e.t0 = stand.t0;
+    e.Schrittweite = stand.Schrittweite;
+    e.Videozeit = stand.Videozeit;
+    e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt.Video.BilderProSekunde);
+    projekt.Video.VideoDauer = stand.VideoDauer;
+    Melden(Teil::Zeitlupe | Teil::Punkte | Teil::Kalibrierung | Teil::Einstellungen |
+           Teil::Videozeit | Teil::Video);
+}
+
+} // namespace kinovark

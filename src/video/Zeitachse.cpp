@@ -1,0 +1,72 @@
+#include "video/Zeitachse.h"
+
+#include "common/Zahlentext.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kinovark {
+
+namespace {
+
+int32_t Begrenzt(long double ms) {
+    constexpr long double grenze = std::numeric_limits<int32_t>::max();
+    return Runden(std::clamp(ms, -grenze, grenze));
+}
+
+} // namespace
+
+Zeitachse::Zeitachse(std::vector<int64_t> zeitstempel, int64_t zaehler, int64_t nenner,
+                     long double dateiende)
+    : zeitstempel_(std::move(zeitstempel)), zaehler_(zaehler), nenner_(nenner),
+      dateiende_(dateiende) {
+    Berechnen();
+}
+
+void Zeitachse::FaktorSetzen(long double faktor) {
+    faktor_ = faktor;
+    Berechnen();
+}
+
+Zeitachse Zeitachse::MitFaktor(long double faktor) const {
+    Zeitachse achse = *this;
+    achse.FaktorSetzen(faktor);
+    return achse;
+}
+
+void Zeitachse::Berechnen() {
+    // Erst malnehmen, dann einmal teilen: so trifft eine Zeit, die genau auf einer halben ms
+    // liegt (Bild 57 von 30 Bildern je Sekunde bei 240 aufgenommen: 237,5 ms), auch genau die
+    // Hälfte und wird zur geraden Zahl gerundet.
+    zeiten_.resize(zeitstempel_.size());
+    std::transform(zeitstempel_.begin(), zeitstempel_.end(), zeiten_.begin(), [this](int64_t z) {
+        return Begrenzt(static_cast<long double>(z) * zaehler_ * faktor_ / nenner_);
+    });
+    dauer_ = std::max(zeiten_.empty() ? 0 : zeiten_.back(), Begrenzt(dateiende_ * faktor_));
+}
+
+int Zeitachse::BildBei(int32_t ms) const {
+    const auto danach = std::upper_bound(zeiten_.begin(), zeiten_.end(), ms);
+    return std::max(0, int(danach - zeiten_.begin()) - 1);
+}
+
+int Zeitachse::UnterscheidbareBilder() const {
+    std::vector<int32_t> zeiten = zeiten_;
+    return int(std::unique(zeiten.begin(), zeiten.end()) - zeiten.begin());
+}
+
+int32_t ZeitUmrechnen(int32_t t, const Zeitachse& von, const Zeitachse& nach) {
+    const long double streckung = nach.Faktor() / von.Faktor();
+    if (von.Anzahl() == 0 || nach.Anzahl() != von.Anzahl())
+        return Begrenzt(t * streckung);
+    const int bild = von.BildBei(t);
+    const int32_t abstand = t - von.Bildzeit(bild);
+    if (abstand == 0)
+        return nach.Bildzeit(bild);
+    int32_t neu = Begrenzt(nach.Bildzeit(bild) + abstand * streckung);
+    if (abstand > 0 && bild + 1 < nach.Anzahl())
+        neu = std::max(nach.Bildzeit(bild), std::min(neu, nach.Bildzeit(bild + 1) - 1));
+    return neu;
+}
+
+} // namespace kinovark
