@@ -96,13 +96,18 @@ struct Verfolger::Innen {
         return stueck;
     }
 
-    void Neu(const QImage& bild, QPointF ort, int32_t zeit) {
+    // Die Vorlage um einen angeklickten Punkt muss ganz im Bild liegen.
+    void Pruefen(const QImage& bild, QPointF ort) const {
         const QRect box(int(std::round(ort.x())) - halb, int(std::round(ort.y())) - halb, Kante(),
                         Kante());
         if (!bild.rect().contains(box)) {
             throw Fehler(QStringLiteral(
                 "Der angeklickte Punkt liegt zu nah am Bildrand, um ihn zu verfolgen."));
         }
+    }
+
+    void Neu(const QImage& bild, QPointF ort, int32_t zeit) {
+        Pruefen(bild, ort);
         vorlage = Ausschnitt(bild, ort);
         ersteVorlage = vorlage.clone();
         Weiter(ort, zeit);
@@ -113,8 +118,9 @@ struct Verfolger::Innen {
         letzter = {zeit, ort};
     }
 
-    Treffer SucheStufe(const QImage& bild, const cv::Mat& muster, QPoint mitte, int radius) const;
-    void GegenErsteVorlage(const QImage& bild, Treffer& treffer) const;
+    Suchergebnis SucheStufe(const QImage& bild, const cv::Mat& muster, QPoint mitte,
+                            int radius) const;
+    void GegenErsteVorlage(const QImage& bild, Suchergebnis& treffer) const;
 };
 
 Verfolger::Verfolger(const QImage& bild, QPointF start, int32_t zeit,
@@ -147,9 +153,9 @@ QRect Verfolger::Vorlagenfeld(QPointF ort) const {
 // Eine Suche mit festem Radius um `mitte`. Liegt die beste Stelle am Rand des Fensters, wo das
 // Bild endet, verlässt der Körper das Bild; liegt sie am freien Rand, gilt sie als unsicher,
 // denn die wahre Spitze kann dahinter liegen.
-Treffer Verfolger::Innen::SucheStufe(const QImage& bild, const cv::Mat& muster, QPoint mitte,
-                                     int radius) const {
-    Treffer treffer;
+Suchergebnis Verfolger::Innen::SucheStufe(const QImage& bild, const cv::Mat& muster, QPoint mitte,
+                                          int radius) const {
+    Suchergebnis treffer;
     const QRect moeglich(halb, halb, bild.width() - 2 * halb, bild.height() - 2 * halb);
     const QRect gewuenscht(mitte.x() - radius, mitte.y() - radius, 2 * radius + 1, 2 * radius + 1);
     const QRect mitten = gewuenscht.intersected(moeglich);
@@ -191,10 +197,10 @@ Treffer Verfolger::Innen::SucheStufe(const QImage& bild, const cv::Mat& muster, 
 // erste Vorlage dicht beim Fund noch sicher und kaum schlechter, gilt ihr Ort: so bleibt ein
 // starrer Körper ohne Drift, und ein Körper, der sich dreht oder kleiner wird, folgt der
 // nachgeführten Vorlage.
-void Verfolger::Innen::GegenErsteVorlage(const QImage& bild, Treffer& treffer) const {
+void Verfolger::Innen::GegenErsteVorlage(const QImage& bild, Suchergebnis& treffer) const {
     constexpr int kNachbarschaft = 2;
     const QPoint mitte(int(std::round(treffer.Ort.x())), int(std::round(treffer.Ort.y())));
-    const Treffer erster = SucheStufe(bild, ersteVorlage, mitte, kNachbarschaft);
+    const Suchergebnis erster = SucheStufe(bild, ersteVorlage, mitte, kNachbarschaft);
     constexpr double kSpielraum = 0.03;
     if (erster.befund == Befund::Gefunden && erster.Sicherheit >= vorgaben.Schwelle &&
         erster.Sicherheit >= treffer.Sicherheit - kSpielraum) {
@@ -203,17 +209,17 @@ void Verfolger::Innen::GegenErsteVorlage(const QImage& bild, Treffer& treffer) c
     }
 }
 
-Treffer Verfolger::Suche(const QImage& bild, int32_t zeit) {
+Suchergebnis Verfolger::Suche(const QImage& bild, int32_t zeit) {
     Innen& in = *innen_;
     const QPointF erwartet = Vorhersage(zeit);
     if (!QRectF(bild.rect()).contains(erwartet)) {
-        Treffer treffer;
+        Suchergebnis treffer;
         treffer.befund = Befund::BildVerlassen;
         treffer.Ort = erwartet;
         return treffer;
     }
     const QPoint mitte(int(std::round(erwartet.x())), int(std::round(erwartet.y())));
-    Treffer treffer;
+    Suchergebnis treffer;
     for (int stufe = 0, radius = std::max(4, in.halb / 2); stufe < kStufen; ++stufe, radius *= 2) {
         treffer = in.SucheStufe(bild, in.vorlage, mitte, radius);
         if (treffer.befund != Befund::Unsicher) {
@@ -234,8 +240,15 @@ Treffer Verfolger::Suche(const QImage& bild, int32_t zeit) {
     return treffer;
 }
 
+// Angehalten wird meist, weil der Körper verdeckt oder verwischt ist: was unter dem Klick liegt,
+// ist dann kein gutes Bild von ihm. Die Vorlage bleibt daher, was sie war, und nimmt den Klick
+// nur so schwach auf wie einen sicheren Fund; die Bahn geht vom angeklickten Punkt weiter.
 void Verfolger::Korrigieren(const QImage& bild, QPointF ort, int32_t zeit) {
-    innen_->Neu(bild, ort, zeit);
+    Innen& in = *innen_;
+    in.Pruefen(bild, ort);
+    cv::addWeighted(in.vorlage, 1.0 - kNachfuehrung, in.Ausschnitt(bild, ort), kNachfuehrung, 0.0,
+                    in.vorlage);
+    in.Weiter(ort, zeit);
 }
 
 } // namespace kinovark

@@ -27,7 +27,7 @@ enum class Befund {
     BildVerlassen, // die Vorhersage oder der beste Fund liegt am oder jenseits des Bildrands
 };
 
-struct Treffer {
+struct Suchergebnis {
     Befund befund = Befund::Gefunden;
     QPointF Ort;           // Mitte des Körpers in Bildpixeln, auf Zehntel gerundet
     double Sicherheit = 0; // Korrelation an der Spitze (-1 bis 1)
@@ -53,9 +53,9 @@ public:
     // Die Vorlage um `ort`, wie sie im Bild liegt.
     QRect Vorlagenfeld(QPointF ort) const;
     // Sucht den Körper im Bild zur Zeit `zeit`. Ein sicherer Fund wird der neue letzte Punkt.
-    Treffer Suche(const QImage& bild, int32_t zeit);
-    // Der Benutzer hat den Körper in diesem Bild angeklickt: neue Vorlage dort, die Bahn geht
-    // mit diesem Punkt weiter.
+    Suchergebnis Suche(const QImage& bild, int32_t zeit);
+    // Der Benutzer hat den Körper in diesem Bild angeklickt: die Bahn geht mit diesem Punkt
+    // weiter. Wirft Fehler, wenn die Vorlage dort nicht ins Bild passt.
     void Korrigieren(const QImage& bild, QPointF ort, int32_t zeit);
 
 private:

@@ -24,7 +24,7 @@ struct Verfolgungsauftrag {
 // dieses Bild) und was die Suche dort ergab.
 struct Verfolgungsschritt {
     int32_t Bildzeit = 0;
-    Treffer treffer;
+    Suchergebnis treffer;
 };
 
 // Führt die Verfolgung Bild für Bild über die Videoquelle des Fensters, so dass Zeiten und

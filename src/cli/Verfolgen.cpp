@@ -74,7 +74,7 @@ Aufruf LiesAufruf(const QStringList& argumente) {
 // Eine Zeile je Bild: Zeit in ms, x und y mit einer Nachkommastelle, Sicherheit; Dezimalpunkt,
 // gleich unter welchen Spracheinstellungen, damit Skripte die Zahlen lesen können.
 QString Zeile(const Verfolgungsschritt& schritt) {
-    const Treffer& t = schritt.treffer;
+    const Suchergebnis& t = schritt.treffer;
     return QStringLiteral("%1\t%2\t%3\t%4\n")
         .arg(schritt.Bildzeit)
         .arg(t.Ort.x(), 0, 'f', 1)
