@@ -78,6 +78,7 @@ struct Verfolger::Innen {
     int halb = 10; // halbe Kantenlänge der Vorlage
     cv::Mat vorlage;
     cv::Mat ersteVorlage; // die Vorlage am angeklickten Punkt, nie nachgeführt
+    cv::Mat angeklickt;   // nach einer Berichtigung: das Bild unter dem Klick
     std::optional<Bahnpunkt> vorletzter;
     Bahnpunkt letzter{0, {}};
 
@@ -118,6 +119,17 @@ struct Verfolger::Innen {
         letzter = {zeit, ort};
     }
 
+    // Sucht mit wachsendem Fenster, bis ein Fund sicher ist oder das Bild endet.
+    Suchergebnis SucheMit(const QImage& bild, const cv::Mat& muster, QPoint mitte) const {
+        Suchergebnis treffer;
+        for (int stufe = 0, radius = std::max(4, halb / 2); stufe < kStufen; ++stufe, radius *= 2) {
+            treffer = SucheStufe(bild, muster, mitte, radius);
+            if (treffer.befund != Befund::Unsicher) {
+                break;
+            }
+        }
+        return treffer;
+    }
     Suchergebnis SucheStufe(const QImage& bild, const cv::Mat& muster, QPoint mitte,
                             int radius) const;
     void GegenErsteVorlage(const QImage& bild, Suchergebnis& treffer) const;
@@ -219,13 +231,18 @@ Suchergebnis Verfolger::Suche(const QImage& bild, int32_t zeit) {
         return treffer;
     }
     const QPoint mitte(int(std::round(erwartet.x())), int(std::round(erwartet.y())));
-    Suchergebnis treffer;
-    for (int stufe = 0, radius = std::max(4, in.halb / 2); stufe < kStufen; ++stufe, radius *= 2) {
-        treffer = in.SucheStufe(bild, in.vorlage, mitte, radius);
-        if (treffer.befund != Befund::Unsicher) {
-            break;
+    Suchergebnis treffer = in.SucheMit(bild, in.vorlage, mitte);
+    // Nach einer Berichtigung: passt die bisherige Vorlage nicht mehr, war der Körper nicht
+    // verdeckt, sondern sieht anders aus; dann gilt das Bild unter dem Klick.
+    if (treffer.befund == Befund::Unsicher && !in.angeklickt.empty()) {
+        const Suchergebnis neu = in.SucheMit(bild, in.angeklickt, mitte);
+        if (neu.befund == Befund::Gefunden) {
+            treffer = neu;
+            in.vorlage = in.angeklickt;
+            in.ersteVorlage = in.angeklickt.clone();
         }
     }
+    in.angeklickt.release();
     if (treffer.befund != Befund::Gefunden) {
         treffer.Vorlagenfeld = Vorlagenfeld(treffer.Suchfeld.isEmpty() ? erwartet : treffer.Ort);
         return treffer;
@@ -240,14 +257,13 @@ Suchergebnis Verfolger::Suche(const QImage& bild, int32_t zeit) {
     return treffer;
 }
 
-// Angehalten wird meist, weil der Körper verdeckt oder verwischt ist: was unter dem Klick liegt,
-// ist dann kein gutes Bild von ihm. Die Vorlage bleibt daher, was sie war, und nimmt den Klick
-// nur so schwach auf wie einen sicheren Fund; die Bahn geht vom angeklickten Punkt weiter.
+// Angehalten wird, weil der Körper verdeckt ist oder anders aussieht (verwischt, gedreht). Ist er
+// verdeckt, zeigt das Bild unter dem Klick das Hindernis, nicht ihn; die Vorlage bleibt daher,
+// was sie war, und das Bild unter dem Klick gilt erst, wenn sie im nächsten Bild versagt.
 void Verfolger::Korrigieren(const QImage& bild, QPointF ort, int32_t zeit) {
     Innen& in = *innen_;
     in.Pruefen(bild, ort);
-    cv::addWeighted(in.vorlage, 1.0 - kNachfuehrung, in.Ausschnitt(bild, ort), kNachfuehrung, 0.0,
-                    in.vorlage);
+    in.angeklickt = in.Ausschnitt(bild, ort);
     in.Weiter(ort, zeit);
 }
 
