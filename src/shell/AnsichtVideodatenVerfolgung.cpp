@@ -62,6 +62,10 @@ void AnsichtVideodaten::VerfolgungVerbinden() {
         LabelVerfolgung->clear();
         GeheZu(position);
     });
+    connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, verfolgung_,
+            &Verfolgungsablauf::Verwerfen);
+    connect(&steuerung_, &Projektsteuerung::VideoGeaendert, verfolgung_,
+            &Verfolgungsablauf::Verwerfen);
     connect(verfolgung_, &Verfolgungsablauf::Unsicher, this,
             [this] { LabelVerfolgung->setText(kUnsicher); });
     connect(verfolgung_, &Verfolgungsablauf::ZustandGeaendert, this, [this] {

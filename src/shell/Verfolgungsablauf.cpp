@@ -101,16 +101,26 @@ void Verfolgungsablauf::Abbrechen() {
         Beenden();
 }
 
-// Die Videozeit bleibt auf dem letzten Punkt des Laufs, damit man von dort von Hand weitermacht.
-void Verfolgungsablauf::Beenden() {
+void Verfolgungsablauf::Verwerfen() {
+    if (zustand_ != Zustand::Aus)
+        Anhalten();
+}
+
+std::vector<Laufpunkt> Verfolgungsablauf::Anhalten() {
     takt_.stop();
-    const std::vector<Laufpunkt> punkte = std::move(punkte_);
-    const int32_t ende = lauf_ ? punkte.empty() ? lauf_->Position() : punkte.back().t : 0;
+    std::vector<Laufpunkt> punkte = std::move(punkte_);
     punkte_.clear();
     lauf_.reset();
     vorlagenfeld_ = suchfeld_ = QRect();
     ZustandSetzen(Zustand::Aus);
-    steuerung_.LaufUebernehmen(punkte, ende);
+    return punkte;
+}
+
+// Die Videozeit bleibt auf dem letzten Punkt des Laufs, damit man von dort von Hand weitermacht.
+void Verfolgungsablauf::Beenden() {
+    const std::vector<Laufpunkt> punkte = Anhalten();
+    if (!punkte.empty())
+        steuerung_.LaufUebernehmen(punkte, punkte.back().t);
 }
 
 } // namespace kinovark

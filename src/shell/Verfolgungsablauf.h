@@ -34,6 +34,8 @@ public:
     bool Klick(QPoint punkt);
     // Beendet den Lauf; was bis hierher gefunden ist, bleibt als ein Schritt.
     void Abbrechen();
+    // Beendet den Lauf ohne seine Punkte: das Projekt oder Video, zu dem er gehörte, ist fort.
+    void Verwerfen();
 
     // Für Fortschrittsanzeige und Bild.
     int Bilder() const { return int(punkte_.size()); }
@@ -51,6 +53,7 @@ signals:
 private:
     void Schritt();
     void Beenden();
+    std::vector<Laufpunkt> Anhalten();
     void ZustandSetzen(Zustand zustand);
     void Aufnehmen(const Verfolgungsschritt& schritt, bool verfolgt);
 

@@ -128,6 +128,19 @@ TEST_F(VideoansichtVerfolgung, AbbrechenWirktSofortUndRueckgaengigNimmtDenGanzen
     EXPECT_TRUE(Punkte().empty());
 }
 
+// Ein anderes Video, während der Lauf auf eine Berichtigung wartet: seine Punkte gehörten zum
+// alten Video und kommen nicht ins neue Projekt.
+TEST_F(VideoansichtVerfolgung, NeuesVideoVerwirftDenLauf) {
+    KalibriertOeffnen(verdeckt_);
+    Starten(Gerundet(Wurf(0)));
+    ASSERT_TRUE(LangeWarten([&] { return Im<QLabel>("LabelVerfolgung").text() == kUnsicher; }));
+    KalibriertOeffnen(frei_);
+    EXPECT_FALSE(Laeuft());
+    EXPECT_TRUE(Punkte().empty());
+    QTest::qWait(50);
+    EXPECT_TRUE(Punkte().empty());
+}
+
 TEST_F(VideoansichtVerfolgung, UnsicheresBildFragtUndEinKlickSetztFort) {
     KalibriertOeffnen(verdeckt_);
     auto& meldung = Im<QLabel>("LabelVerfolgung");
