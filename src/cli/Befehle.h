@@ -31,4 +31,9 @@ int BefehlExport(const QStringList& argumente);
 // kinovark-cli drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]: Ausdruck auf A4 als PDF.
 int BefehlDrucken(const QStringList& argumente);
 
+// kinovark-cli verfolgen VIDEO --start ZEIT --x X --y Y [--bis ZEIT] [--schritt MS]
+// [--vorlage N] [--schwelle S]: verfolgt den Körper und gibt je Bild eine Zeile aus; 0 am Ende,
+// 3 bei einem Abbruch vorher, 1 bei einem Fehler.
+int BefehlVerfolgen(const QStringList& argumente);
+
 } // namespace kinovark

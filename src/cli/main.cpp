@@ -37,6 +37,11 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "oder csv"},
     {"drucken", kinovark::BefehlDrucken,
      "drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]   Tabellenausdruck auf A4 als PDF"},
+    {"verfolgen", kinovark::BefehlVerfolgen,
+     "verfolgen VIDEO --start ZEIT --x X --y Y [--bis ZEIT] [--schritt MS] [--vorlage N] "
+     "[--schwelle S]\n"
+     "                           verfolgt den Körper ab dem Punkt; je Bild Zeit, x, y, "
+     "Sicherheit"},
 };
 
 int Aufrufhilfe() {

@@ -1,5 +1,7 @@
 #include "model/Kinematik.h"
 
+#include "model/Subpixel.h"
+
 #include <cmath>
 
 namespace kinovark {
@@ -28,7 +30,15 @@ float ProSekunde(float aenderung, float Deltat) {
     return static_cast<float>(Lang{aenderung} / (Lang{Deltat} / 1000.0L));
 }
 
-void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e) {
+// Verfolgte Punkte rechnen mit ihren Zehntelpixeln, damit Geschwindigkeiten aus einem Lauf
+// nicht auf ganze Pixel gerundet sind.
+void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e,
+                 const std::vector<Subpixelpunkt>& fein) {
+    if (const auto genau = Feinpixel(punkt, fein)) {
+        punkt.x = static_cast<float>((Lang(genau->x()) - e.UrsprungX) * e.Skalierung);
+        punkt.y = static_cast<float>((Lang(e.UrsprungY) - genau->y()) * e.Skalierung);
+        return;
+    }
     punkt.x = static_cast<float>(OrtX(punkt, e));
     punkt.y = static_cast<float>(OrtY(punkt, e));
 }
@@ -71,13 +81,15 @@ long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
     return (Lang(e.UrsprungY) - punkt.PixelY) * e.Skalierung;
 }
 
-void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
+namespace {
+
+void BerechneMit(Projektdaten& projekt, int32_t index, const std::vector<Subpixelpunkt>& fein) {
     auto& punkte = projekt.Messpunkte;
     if (index < 0 || static_cast<size_t>(index) >= punkte.size()) {
         return;
     }
     TMesspunkt& punkt = punkte[index];
-    BerechneOrt(punkt, projekt.Einstellungen);
+    BerechneOrt(punkt, projekt.Einstellungen, fein);
     if (index < 1) {
         OhneVorgaenger(punkt);
     } else {
@@ -91,10 +103,17 @@ void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
     }
 }
 
+} // namespace
+
+void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
+    BerechneMit(projekt, index, SubpixelLesen(projekt.Zusatzdaten));
+}
+
 void BerechneAlleMesspunkte(Projektdaten& projekt) {
+    const std::vector<Subpixelpunkt> fein = SubpixelLesen(projekt.Zusatzdaten);
     const auto anzahl = static_cast<int32_t>(projekt.Messpunkte.size());
     for (int32_t i = 0; i < anzahl; ++i) {
-        BerechneMesspunkt(projekt, i);
+        BerechneMit(projekt, i, fein);
     }
 }
 

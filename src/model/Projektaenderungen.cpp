@@ -1,5 +1,8 @@
 #include "model/Projektaenderungen.h"
 
+#include "common/Zahlentext.h"
+#include "model/Subpixel.h"
+
 #include <algorithm>
 
 namespace kinovark {
@@ -8,10 +11,9 @@ namespace {
 
 bool KalibrierungGleich(const TProjektEinstellungen& a, const TProjektEinstellungen& b) {
     return a.BezugslaengePixel == b.BezugslaengePixel && a.Bezugslaenge == b.Bezugslaenge &&
-           a.Skalierung == b.Skalierung && a.Laengeneinheit == b.Laengeneinheit &&
-           a.t0 == b.t0 && a.UrsprungX == b.UrsprungX && a.UrsprungY == b.UrsprungY &&
-           a.BezugX1 == b.BezugX1 && a.BezugY1 == b.BezugY1 && a.BezugX2 == b.BezugX2 &&
-           a.BezugY2 == b.BezugY2;
+           a.Skalierung == b.Skalierung && a.Laengeneinheit == b.Laengeneinheit && a.t0 == b.t0 &&
+           a.UrsprungX == b.UrsprungX && a.UrsprungY == b.UrsprungY && a.BezugX1 == b.BezugX1 &&
+           a.BezugY1 == b.BezugY1 && a.BezugX2 == b.BezugX2 && a.BezugY2 == b.BezugY2;
 }
 
 bool Regelmaessig(const std::vector<TMesspunkt>& punkte) {
@@ -75,6 +77,10 @@ void PunktSetzen::redo() {
         alleVorher_ = punkte;
     }
     MesspunktSetzen(projekt, x_, y_, t_);
+    std::vector<TZusatzblock> zusatz = projekt.Zusatzdaten;
+    zusatzVorher_.reset();
+    if (SubpixelEntfernen(projekt.Zusatzdaten, t_))
+        zusatzVorher_ = std::move(zusatz);
     Einstellungsstand stand = Stand();
     stand.Einstellungen.Videozeit = videozeitNachher_;
     StandUebernehmen(stand, true);
@@ -97,6 +103,47 @@ void PunktSetzen::undo() {
             stelle->PixelY = alteY_;
         }
     }
+    if (zusatzVorher_)
+        projekt.Zusatzdaten = *zusatzVorher_;
+    Einstellungsstand stand = Stand();
+    stand.Einstellungen.Videozeit = videozeitVorher_;
+    StandUebernehmen(stand, true);
+    Melden(Teil::Punkte);
+}
+
+VerfolgungslaufAufnehmen::VerfolgungslaufAufnehmen(Projektsteuerung& steuerung,
+                                                   std::vector<Laufpunkt> punkte,
+                                                   int32_t videozeitNachher)
+    : Projektaenderung(steuerung, QStringLiteral("Automatisch verfolgen")),
+      lauf_(std::move(punkte)), videozeitNachher_(videozeitNachher) {}
+
+void VerfolgungslaufAufnehmen::redo() {
+    Projektdaten& projekt = Projekt();
+    punkteVorher_ = projekt.Messpunkte;
+    zusatzVorher_ = projekt.Zusatzdaten;
+    videozeitVorher_ = projekt.Einstellungen.Videozeit;
+    std::vector<Subpixelpunkt> fein = SubpixelLesen(projekt.Zusatzdaten);
+    for (const Laufpunkt& p : lauf_) {
+        // Wie ein Klick ersetzt jeder Punkt einen früheren mit derselben Zeit samt Zehnteln.
+        std::erase_if(fein, [&](const Subpixelpunkt& e) { return e.t == p.t; });
+        if (p.Verfolgt) {
+            fein.push_back(SubpixelAus(p.t, p.Ort));
+            MesspunktSetzen(projekt, fein.back().PixelX, fein.back().PixelY, p.t);
+        } else {
+            MesspunktSetzen(projekt, Runden(p.Ort.x()), Runden(p.Ort.y()), p.t);
+        }
+    }
+    SubpixelSchreiben(projekt.Zusatzdaten, fein);
+    Einstellungsstand stand = Stand();
+    stand.Einstellungen.Videozeit = videozeitNachher_;
+    StandUebernehmen(stand, true);
+    Melden(Teil::Punkte);
+}
+
+void VerfolgungslaufAufnehmen::undo() {
+    Projektdaten& projekt = Projekt();
+    projekt.Messpunkte = punkteVorher_;
+    projekt.Zusatzdaten = zusatzVorher_;
     Einstellungsstand stand = Stand();
     stand.Einstellungen.Videozeit = videozeitVorher_;
     StandUebernehmen(stand, true);

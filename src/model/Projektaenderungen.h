@@ -61,9 +61,28 @@ public:
 private:
     int32_t x_, y_, t_;
     int32_t videozeitVorher_ = 0, videozeitNachher_;
-    bool neu_ = false;          // es gab keinen Punkt mit dieser Zeit
+    bool neu_ = false; // es gab keinen Punkt mit dieser Zeit
     int32_t alteX_ = 0, alteY_ = 0;
     std::optional<std::vector<TMesspunkt>> alleVorher_;
+    // Die Zusatzdaten, wenn der Punkt Zehntel aus einer Verfolgung hatte: von Hand gesetzt
+    // verliert er sie.
+    std::optional<std::vector<TZusatzblock>> zusatzVorher_;
+};
+
+// Ein ganzer Verfolgungslauf: alle Punkte und ihre Zehntel auf einmal, rückgängig als Ganzes.
+class VerfolgungslaufAufnehmen : public Projektaenderung {
+public:
+    VerfolgungslaufAufnehmen(Projektsteuerung& steuerung, std::vector<Laufpunkt> punkte,
+                             int32_t videozeitNachher);
+    void redo() override;
+    void undo() override;
+
+private:
+    std::vector<Laufpunkt> lauf_;
+    int32_t videozeitNachher_;
+    int32_t videozeitVorher_ = 0;
+    std::vector<TMesspunkt> punkteVorher_;
+    std::vector<TZusatzblock> zusatzVorher_;
 };
 
 // Löscht einen Punkt; rückgängig kommt er mit Nummer, Kommentar und Platz zurück, ebenso die

@@ -94,6 +94,14 @@ void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_
     verlauf_.push(new PunktSetzen(*this, PixelX, PixelY, t, videozeit));
 }
 
+void Projektsteuerung::LaufUebernehmen(const std::vector<Laufpunkt>& punkte,
+                                       int32_t videozeitNachher) {
+    if (punkte.empty())
+        return;
+    const Sammlung sammlung(*this);
+    verlauf_.push(new VerfolgungslaufAufnehmen(*this, punkte, videozeitNachher));
+}
+
 void Projektsteuerung::AusgewaehltenMesspunktLoeschen() {
     const int32_t index = auswahl_.AusgewaehlterMesspunkt;
     if (index < 0 || size_t(index) >= projekt_.Messpunkte.size())

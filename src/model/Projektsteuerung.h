@@ -5,6 +5,7 @@
 #include "model/Zeitlupe.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QUndoStack>
 #include <functional>
 
@@ -18,6 +19,14 @@ struct Einstellungsstand {
     TDiagrammEinstellungen Diagramm;
     Klickmodus Modus = Klickmodus::KeinModus;
     bool operator==(const Einstellungsstand&) const = default;
+};
+
+// Ein Punkt eines Laufs der automatischen Verfolgung: zur Zeit seines Bildes, verfolgt mit
+// Zehntelpixeln oder von Hand angeklickt (ganze Pixel).
+struct Laufpunkt {
+    int32_t t = 0;
+    QPointF Ort;
+    bool Verfolgt = true;
 };
 
 // Wodurch aufeinanderfolgende Änderungen zu einem Schritt verschmelzen.
@@ -53,6 +62,10 @@ public:
     // Ein Klick im Messmodus: Punkt zur Zeit t setzen oder verschieben und, wenn gewünscht,
     // die Videozeit um die Schrittweite weiterrücken; ein Schritt im Verlauf.
     void MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t);
+    // Nimmt alle Punkte eines Verfolgungslaufs auf, als wäre jeder auf sein Bild geklickt
+    // worden, behält die Zehntel der verfolgten und stellt die Videozeit auf `videozeitNachher`;
+    // ein Schritt im Verlauf. Ohne Punkte geschieht nichts.
+    void LaufUebernehmen(const std::vector<Laufpunkt>& punkte, int32_t videozeitNachher);
     // Löscht den ausgewählten Punkt (AusgewaehlterMesspunkt); ohne gültige Auswahl nichts.
     void AusgewaehltenMesspunktLoeschen();
     // Ändert die Einstellungen über `aenderung` an einer Kopie. Wirft `aenderung`, bleibt alles,

@@ -1,6 +1,7 @@
 #include "model/Zeitlupenaenderung.h"
 
 #include "common/Zahlentext.h"
+#include "model/Subpixel.h"
 #include "video/Videoquelle.h"
 
 #include <cmath>
@@ -35,6 +36,13 @@ Zeitstand ZeitstandNachWechsel(const Projektdaten& projekt, const std::optional<
     ZeitlupeSchreiben(stand.Zusatzdaten, zeitlupe);
     for (int32_t& t : stand.Punktzeiten)
         t = ZeitUmrechnen(t, alt, neu);
+    // Die Zehntel verfolgter Punkte hängen an der Zeit des Punktes und wandern mit ihr.
+    std::vector<Subpixelpunkt> fein = SubpixelLesen(stand.Zusatzdaten);
+    if (!fein.empty()) {
+        for (Subpixelpunkt& p : fein)
+            p.t = ZeitUmrechnen(p.t, alt, neu);
+        SubpixelSchreiben(stand.Zusatzdaten, fein);
+    }
     stand.t0 = GanzeMillisekunde(stand.t0) ? float(ZeitUmrechnen(int32_t(stand.t0), alt, neu))
                                            : float(stand.t0 * streckung);
     if (stand.Schrittweite > 0)

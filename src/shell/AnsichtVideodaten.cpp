@@ -74,6 +74,7 @@ AnsichtVideodaten::AnsichtVideodaten(Projektsteuerung& steuerung, Videoquelle& v
     WiedergabeVerbinden();
     ErfassungVerbinden();
     SteuerungVerbinden();
+    VerfolgungVerbinden();
     TimerVideoKontrollen->start();
 }
 
@@ -111,6 +112,7 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     anordnung->addWidget(SpeedButtonKoordinatenursprungSetzen);
     anordnung->addWidget(SpeedButtonSkalierungSetzen);
     anordnung->addWidget(SpeedButtonLupenmodus);
+    anordnung->addWidget(Verfolgungsleiste());
     anordnung->addSpacing(Rand);
     anordnung->addWidget(StringGridWertetabelle, 1);
     anordnung->addWidget(SpeedButtonMesspunktLoeschen, 0, Qt::AlignRight);
@@ -134,6 +136,7 @@ void AnsichtVideodaten::ErfassungSchalten(bool an) {
                                     PanelZeitleiste->SpeedButtonT0Definieren,
                                     SpeedButtonMesspunktLoeschen,
                                     SpeedButtonLupenmodus,
+                                    SpeedButtonAutomatischVerfolgen,
                                     StringGridWertetabelle};
     for (QWidget* element : erfassung)
         element->setVisible(an);

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <tuple>
 
+class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -16,6 +18,7 @@ class QToolButton;
 namespace kinovark {
 
 class Videoquelle;
+class Verfolgungsablauf;
 class Wertetabelle;
 class TDialogBezugslaengeSetzen1;
 class TDialogBezugslaengeSetzen2;
@@ -82,6 +85,10 @@ public slots:
     void CheckBoxAutomatischerFortschrittClick(bool an);
     void CheckBoxAlleMesspunkteZeigenClick(bool an);
 
+    // Automatische Verfolgung (AnsichtVideodatenVerfolgung.cpp)
+    void SpeedButtonAutomatischVerfolgenClick(bool gedrueckt);
+    void ButtonVerfolgungAbbrechenClick();
+
 private:
     QWidget* LinkeSpalte();
     QPushButton* Kalibrierschaltflaeche(const QString& name, const QString& text,
@@ -89,6 +96,12 @@ private:
     void WiedergabeVerbinden();
     void ErfassungVerbinden();
     void SteuerungVerbinden();
+    QWidget* Verfolgungsleiste();
+    void VerfolgungVerbinden();
+    void VerfolgungAnzeigen();
+    void VerfolgungFreigeben();
+    // Ein Klick, der der Verfolgung gilt (Körper wählen, Punkt berichtigen); true: behandelt.
+    bool VerfolgungsklickBehandeln(Qt::MouseButton taste, QPoint position);
 
     // Auffrischungen nach den Meldungen der Steuerung.
     void FuelleWertetabelle();
@@ -124,6 +137,12 @@ private:
     QPushButton* SpeedButtonLupenmodus;
     Wertetabelle* StringGridWertetabelle;
     QToolButton* SpeedButtonMesspunktLoeschen;
+    QPushButton* SpeedButtonAutomatischVerfolgen;
+    QWidget* PanelVerfolgung;
+    QProgressBar* ProgressBarVerfolgung;
+    QPushButton* ButtonVerfolgungAbbrechen;
+    QLabel* LabelVerfolgung;
+    Verfolgungsablauf* verfolgung_;
     VideoHintergrund* PanelVideoBackground;
     Zeitleiste* PanelZeitleiste;
     QTimer* TimerVideoKontrollen;

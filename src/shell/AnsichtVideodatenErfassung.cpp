@@ -155,6 +155,8 @@ void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint po
     letzteMausX_ = position.x();
     letzteMausY_ = position.y();
     LupeAktualisieren();
+    if (VerfolgungsklickBehandeln(taste, position))
+        return;
     // Ein Punkt gehört zu dem Bild, auf das geklickt wurde: dessen eigene Zeit, nicht die
     // Stellung des Reglers, die zwischen zwei Bildern liegen kann.
     const int32_t bildzeit = video_.AngezeigteBildzeit() >= 0 ? video_.AngezeigteBildzeit()

@@ -193,6 +193,7 @@ void AnsichtVideodaten::UpdateVideoKontrollen() {
         // Gelingt das Holen nicht, bleibt das vorige Einzelbild stehen.
         video_.VideoBildHolen(einzelbild_);
     }
+    VerfolgungFreigeben();
     BildZusammensetzen();
 }
 
@@ -202,6 +203,7 @@ void AnsichtVideodaten::BildZusammensetzen() {
         Videobildkomposition(bild.Bild(), einzelbild_, projekt_);
         if (!bild.Bild().isNull())
             ZeichneMausRueckmeldung(bild.Bild(), projekt_, letzteMausX_, letzteMausY_);
+        VerfolgungAnzeigen();
         bild.update();
     }
     LupeAktualisieren();

@@ -190,6 +190,14 @@ int32_t Videoquelle::AngezeigteBildzeit() const {
     return nummer < 0 ? -1 : z_->bilder->Bildzeit(nummer);
 }
 
+int32_t Videoquelle::FolgendeBildzeit() const {
+    const int nummer = AngezeigteBildnummer();
+    if (nummer < 0 || nummer + 1 >= z_->bilder->Anzahl()) {
+        return -1;
+    }
+    return z_->bilder->Bildzeit(nummer + 1);
+}
+
 bool Videoquelle::VideoBildHolen(QImage& bild) {
     const int nummer = AngezeigteBildnummer();
     if (nummer < 0) {

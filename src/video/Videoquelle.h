@@ -70,6 +70,8 @@ public:
     // zu sehen ist; -1 ohne geöffnetes Video. Ein Punkt wird bei dieser Bildzeit erfasst.
     int32_t AngezeigteBildzeit() const;
     int AngezeigteBildnummer() const;
+    // Zeit des Bildes nach dem gezeigten; -1 am Ende oder ohne Video.
+    int32_t FolgendeBildzeit() const;
 
 private:
     struct Zustand;

@@ -5,6 +5,7 @@
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
+#include "model/Subpixel.h"
 #include "model/Zusatzbloecke.h"
 #include "video/Videoquelle.h"
 #include "video/Videoschreiber.h"
@@ -221,6 +222,32 @@ TEST_F(Zeitlupentest, WechselUndZurueckGibtDieAltenZeitenGenau) {
     steuerung.Wiederherstellen();
     EXPECT_EQ(Punktzeiten(), Erwartet(Dateirate));
     EXPECT_DOUBLE_EQ(quelle.Zeitfaktor(), 1.0);
+}
+
+// Die Zehntel eines verfolgten Punktes hängen an seiner Zeit; sie gehen mit ihr über jeden Wechsel
+// der Rate und kommen beim Zurückstellen unverändert wieder.
+TEST_F(Zeitlupentest, ZehntelVerfolgterPunkteFolgenDerRate) {
+    AufnahmerateSetzen(Aufnahmerate);
+    std::vector<Laufpunkt> lauf;
+    for (int n : {2, 5, 9})
+        lauf.push_back({Zeit(n, Aufnahmerate), QPointF(40.3, 10.0 + n + 0.6), true});
+    steuerung.LaufUebernehmen(lauf, Zeit(9, Aufnahmerate));
+    const auto zehntel = [&] {
+        const std::vector<Subpixelpunkt> fein = SubpixelLesen(steuerung.Daten().Zusatzdaten);
+        std::vector<std::optional<QPointF>> orte;
+        for (const TMesspunkt& p : steuerung.Daten().Messpunkte)
+            orte.push_back(Feinpixel(p, fein));
+        return orte;
+    };
+    const auto vorher = zehntel();
+    ASSERT_EQ(vorher.size(), 3u);
+    ASSERT_TRUE(vorher[1].has_value());
+    EXPECT_NEAR(vorher[1]->y(), 15.6, 1e-9);
+    for (double rate : {0.0, 120.0, double(Aufnahmerate)}) {
+        SCOPED_TRACE(rate);
+        AufnahmerateSetzen(rate);
+        EXPECT_EQ(zehntel(), vorher);
+    }
 }
 
 // Bei 2000 Bildern je Sekunde lägen Bilder dieses Videos nur 0,5 ms auseinander: abgelehnt,

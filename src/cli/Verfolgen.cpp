@@ -1,0 +1,127 @@
+#include "capture/Verfolgung.h"
+#include "cli/Ausgabe.h"
+#include "cli/Befehle.h"
+#include "common/Fehler.h"
+#include "common/Zahlentext.h"
+#include "video/Videoquelle.h"
+
+#include <optional>
+
+namespace kinovark {
+
+namespace {
+
+const QString kAufruf = QStringLiteral(
+    "Aufruf: kinovark-cli verfolgen VIDEO --start ZEIT --x X --y Y [--bis ZEIT] [--schritt MS] "
+    "[--vorlage N] [--schwelle S]\n");
+
+// Rückgabewerte: 0 bis zum Ende verfolgt, 3 vorher abgebrochen, 1 Fehler.
+constexpr int kAbgebrochen = 3;
+
+struct Aufruf {
+    QString video;
+    Verfolgungsauftrag auftrag;
+};
+
+Aufruf LiesAufruf(const QStringList& argumente) {
+    Aufruf aufruf;
+    std::optional<int32_t> start;
+    std::optional<double> x, y;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& argument = argumente[i];
+        if (!argument.startsWith(QLatin1String("--"))) {
+            if (!aufruf.video.isEmpty()) {
+                throw Fehler(kAufruf);
+            }
+            aufruf.video = argument;
+            continue;
+        }
+        if (i + 1 >= argumente.size()) {
+            throw Fehler(QStringLiteral("Zu %1 fehlt der Wert.").arg(argument));
+        }
+        const QString wert = argumente[++i];
+        auto& a = aufruf.auftrag;
+        if (argument == QLatin1String("--start")) {
+            start = LiesIntegerwert(wert);
+        } else if (argument == QLatin1String("--x")) {
+            x = LiesGleitkommawert(wert);
+        } else if (argument == QLatin1String("--y")) {
+            y = LiesGleitkommawert(wert);
+        } else if (argument == QLatin1String("--bis")) {
+            a.Bis = LiesIntegerwert(wert);
+        } else if (argument == QLatin1String("--schritt")) {
+            a.Schritt = LiesIntegerwert(wert);
+            if (a.Schritt <= 0) {
+                throw Fehler(QStringLiteral("Die Schrittweite muss größer als 0 ms sein."));
+            }
+        } else if (argument == QLatin1String("--vorlage")) {
+            a.Vorgaben.Vorlagengroesse = LiesIntegerwert(wert);
+        } else if (argument == QLatin1String("--schwelle")) {
+            a.Vorgaben.Schwelle = LiesGleitkommawert(wert);
+        } else {
+            throw Fehler(QStringLiteral("Unbekannte Option %1.\n").arg(argument) + kAufruf);
+        }
+    }
+    if (aufruf.video.isEmpty() || !start || !x || !y) {
+        throw Fehler(kAufruf);
+    }
+    aufruf.auftrag.Start = *start;
+    aufruf.auftrag.Punkt = QPointF(*x, *y);
+    VorgabenPruefen(aufruf.auftrag.Vorgaben);
+    return aufruf;
+}
+
+// Eine Zeile je Bild: Zeit in ms, x und y mit einer Nachkommastelle, Sicherheit; Dezimalpunkt,
+// gleich unter welchen Spracheinstellungen, damit Skripte die Zahlen lesen können.
+QString Zeile(const Verfolgungsschritt& schritt) {
+    const Suchergebnis& t = schritt.treffer;
+    return QStringLiteral("%1\t%2\t%3\t%4\n")
+        .arg(schritt.Bildzeit)
+        .arg(t.Ort.x(), 0, 'f', 1)
+        .arg(t.Ort.y(), 0, 'f', 1)
+        .arg(t.Sicherheit, 0, 'f', 3);
+}
+
+QString Abbruchgrund(const Verfolgungsschritt& schritt) {
+    const QString bei = QStringLiteral("bei %1 ms: ").arg(schritt.Bildzeit);
+    if (schritt.treffer.befund == Befund::BildVerlassen) {
+        return bei + QStringLiteral("Der Körper verlässt das Bild.");
+    }
+    return bei + QStringLiteral("Der Körper wurde nicht sicher gefunden (Sicherheit %1).")
+                     .arg(schritt.treffer.Sicherheit, 0, 'f', 3);
+}
+
+int Verfolge(const Aufruf& aufruf) {
+    Videoquelle quelle;
+    try {
+        quelle.VideoOeffnen(aufruf.video);
+    } catch (const Fehler& fehler) {
+        throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden. ") +
+                     fehler.text());
+    }
+    Verfolgung lauf(quelle, aufruf.auftrag);
+    Ausgeben(Zeile(lauf.Anfang()));
+    while (const auto schritt = lauf.Weiter()) {
+        if (schritt->treffer.befund != Befund::Gefunden) {
+            Ausgeben(QStringLiteral("Abbruch\t") + Abbruchgrund(*schritt) + QLatin1Char('\n'));
+            return kAbgebrochen;
+        }
+        Ausgeben(Zeile(*schritt));
+    }
+    return 0;
+}
+
+} // namespace
+
+int BefehlVerfolgen(const QStringList& argumente) {
+    try {
+        return Verfolge(LiesAufruf(argumente));
+    } catch (const Fehler& fehler) {
+        FehlerAusgeben(fehler.text().endsWith(QLatin1Char('\n'))
+                           ? fehler.text()
+                           : fehler.text() + QLatin1Char('\n'));
+        return 1;
+    }
+}
+
+} // namespace kinovark
