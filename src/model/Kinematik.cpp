@@ -30,17 +30,22 @@ float ProSekunde(float aenderung, float Deltat) {
     return static_cast<float>(Lang{aenderung} / (Lang{Deltat} / 1000.0L));
 }
 
+// Ort zu einer Bildstelle in Pixeln, ganz oder mit Zehnteln.
+Lang XAusPixel(Lang pixelX, const TProjektEinstellungen& e) {
+    return (pixelX - e.UrsprungX) * e.Skalierung;
+}
+
+Lang YAusPixel(Lang pixelY, const TProjektEinstellungen& e) {
+    return (Lang(e.UrsprungY) - pixelY) * e.Skalierung;
+}
+
 // Verfolgte Punkte rechnen mit ihren Zehntelpixeln, damit Geschwindigkeiten aus einem Lauf
 // nicht auf ganze Pixel gerundet sind.
 void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e,
                  const std::vector<Subpixelpunkt>& fein) {
-    if (const auto genau = Feinpixel(punkt, fein)) {
-        punkt.x = static_cast<float>((Lang(genau->x()) - e.UrsprungX) * e.Skalierung);
-        punkt.y = static_cast<float>((Lang(e.UrsprungY) - genau->y()) * e.Skalierung);
-        return;
-    }
-    punkt.x = static_cast<float>(OrtX(punkt, e));
-    punkt.y = static_cast<float>(OrtY(punkt, e));
+    const QPointF pixel = Feinpixel(punkt, fein).value_or(QPointF(punkt.PixelX, punkt.PixelY));
+    punkt.x = static_cast<float>(XAusPixel(pixel.x(), e));
+    punkt.y = static_cast<float>(YAusPixel(pixel.y(), e));
 }
 
 void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher) {
@@ -74,11 +79,11 @@ void OhneVorgaenger(TMesspunkt& punkt) {
 } // namespace
 
 long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
-    return (Lang(punkt.PixelX) - e.UrsprungX) * e.Skalierung;
+    return XAusPixel(punkt.PixelX, e);
 }
 
 long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
-    return (Lang(e.UrsprungY) - punkt.PixelY) * e.Skalierung;
+    return YAusPixel(punkt.PixelY, e);
 }
 
 namespace {
