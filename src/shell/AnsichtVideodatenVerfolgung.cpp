@@ -68,6 +68,8 @@ void AnsichtVideodaten::VerfolgungVerbinden() {
             &Verfolgungsablauf::Verwerfen);
     connect(verfolgung_, &Verfolgungsablauf::Unsicher, this,
             [this] { LabelVerfolgung->setText(kUnsicher); });
+    connect(verfolgung_, &Verfolgungsablauf::Fehlgeschlagen, this,
+            [this](const QString& text) { ZeigeFehler(this, text); });
     connect(verfolgung_, &Verfolgungsablauf::ZustandGeaendert, this, [this] {
         using Z = Verfolgungsablauf::Zustand;
         const Z zustand = verfolgung_->Stand();

@@ -1,5 +1,6 @@
 #include "shell/Verfolgungsablauf.h"
 
+#include "common/Fehler.h"
 #include "video/Videoquelle.h"
 
 namespace kinovark {
@@ -69,9 +70,14 @@ void Verfolgungsablauf::Schritt() {
     std::optional<Verfolgungsschritt> schritt;
     try {
         schritt = lauf_->Weiter();
-    } catch (const std::exception&) {
-        // Ein Bild, das sich nicht lesen lässt, beendet den Lauf wie das Ende des Videos.
-        schritt.reset();
+    } catch (const std::exception& e) {
+        // Ein Bild, das sich nicht lesen lässt, beendet den Lauf wie das Ende des Videos; die
+        // gefundenen Punkte bleiben, und der Benutzer erfährt, warum er endete.
+        const auto* fehler = dynamic_cast<const Fehler*>(&e);
+        const QString text = fehler ? fehler->text() : QString::fromLocal8Bit(e.what());
+        Beenden();
+        emit Fehlgeschlagen(text);
+        return;
     }
     if (!schritt) {
         Beenden();

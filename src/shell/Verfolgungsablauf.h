@@ -49,6 +49,8 @@ signals:
     // Angehalten: der Körper wurde im gezeigten Bild nicht sicher gefunden.
     void Unsicher();
     void ZustandGeaendert();
+    // Ein Bild ließ sich nicht lesen; der Lauf ist mit den bis dahin gefundenen Punkten beendet.
+    void Fehlgeschlagen(const QString& text);
 
 private:
     void Schritt();
