@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <ctime>
 #include <random>
 #include <string>
@@ -182,16 +183,23 @@ double FfmpegAmStueck(int anzahl) {
 // für Bild vorwärts durchgeht: jedes Mal eine frisch geöffnete Quelle (das Öffnen selbst wird
 // nicht gemessen), Bild 0 bis 499. Verglichen mit ffmpegs eigenem Decodieren derselben Bilder
 // mit seiner Vorgabe an Threads.
-// Das Argument ist die Zahl der Decoder-Threads (0: die Vorgabe des Programms).
+// Erstes Argument: die Zahl der Decoder-Threads (0: die Vorgabe des Programms). Zweites: 0 für
+// den Speicher, den das Programm beim Start bereitlegt (main wartet, bis er beschrieben ist),
+// 1 für frischen Speicher in jedem Durchgang, wie wenn das Video sofort nach dem Start geöffnet
+// wird. Die Messungen mit frischem Speicher kommen zuletzt, denn sie ersetzen den bereitgelegten.
 int Threads(const benchmark::State& zustand) {
     return zustand.range(0) > 0 ? int(zustand.range(0)) : Bildfolge::StandardDecoderthreads();
 }
 
 void ErsterDurchgangVorwaerts(benchmark::State& zustand) {
     const int anzahl = std::min(500, Bildanzahl());
+    const bool frisch = zustand.range(1) != 0;
     double schritte = 0, ffmpeg = 0;
+    std::size_t andersGross = 0;
     for (auto _ : zustand) {
-        Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), Threads(zustand));
+        // Ein Budget, das es noch nicht gab, bekommt einen eigenen, frischen Bereich.
+        andersGross += frisch ? 4096 : 0;
+        Videoquelle quelle(Videoquelle::StandardSpeicherbudget() + andersGross, Threads(zustand));
         quelle.VideoOeffnen(FullHd().pfad);
         QImage bild;
         const double dauer = Miss([&] {
@@ -213,8 +221,9 @@ void ErsterDurchgangVorwaerts(benchmark::State& zustand) {
     zustand.counters["Decoderthreads"] = Threads(zustand);
 }
 BENCHMARK(ErsterDurchgangVorwaerts)
-    ->Arg(0)
-    ->Arg(1)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
@@ -348,6 +357,15 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // Wie das Programm beim Start: der Speicher für die Bilder wird bereitgelegt, bevor ein
+    // Video geöffnet wird; gemessen wird erst, wenn er beschrieben ist.
+    const double start = Uhrzeit(CLOCK_MONOTONIC);
+    Videoquelle::SpeicherVorbereiten();
+    while (!Bildspeicher::Vorbereitet()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::fprintf(stderr, "Speicher bereitgelegt in %.0f ms\n",
+                 1000 * (Uhrzeit(CLOCK_MONOTONIC) - start));
     FullHd();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -67,16 +67,21 @@ Sprungweise SprungweiseFuer(const QByteArray& pfad) {
 
 } // namespace
 
-// Ein Decoder-Thread je Kern, wie ffmpeg selbst es hält (bis 16): auf freien Kernen decodieren
-// sie am Stück schneller als einer. Die Verzögerung der Bilder zwischen den Threads gleicht
+// So viele Decoder-Threads, wie ffmpeg selbst nimmt, wenn man es ihm überlässt: einer mehr als
+// Kerne (bis 16), auf einem Kern einer. Während ein Thread auf das Bild wartet, auf das sein
+// Bild verweist, rechnet der zusätzliche. Die Verzögerung der Bilder zwischen den Threads gleicht
 // FFMS2 aus; jedes Bild stimmt weiter mit ffmpegs eigener Decodierung überein.
 int Bildfolge::StandardDecoderthreads() {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+    const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
+    return kerne == 1 ? 1 : int(std::min(kerne + 1, 16u));
 }
 
 Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
                      std::size_t speicherbudget, int decoderthreads)
-    : speicher_(speicherbudget) {
+    : speicher_(speicherbudget), voraus_([this](int nummer) {
+          FfmsFehler fehler;
+          return FFMS_GetFrame(quelle_.get(), nummer + versatz_, &fehler);
+      }) {
     FfmsEinrichten();
     index_ = IndexLaden(pfad, fortschritt);
     FfmsFehler fehler;
@@ -140,9 +145,7 @@ void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
 }
 
 const Rohbild& Bildfolge::Bild(int nummer) {
-    if (vorausBild_ == nummer) {
-        VorausAbschliessen();
-    }
+    VorausEintragen(voraus_.Abholen(nummer));
     const Rohbild* bild = speicher_.Finde(nummer);
     if (!bild) {
         // Nur ein Schritt rückwärts holt den ganzen Lauf davor; ein Sprung zurück decodiert
@@ -154,14 +157,12 @@ const Rohbild& Bildfolge::Bild(int nummer) {
             bild = &Decodiere(nummer);
         }
     }
-    if (nummer + 1 == naechstesBild_) {
-        Vorausdecodieren(nummer + 1);
-    }
+    VorausPlanen(nummer);
     return *bild;
 }
 
 const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
-    VorausAbschliessen();
+    VorausAnhalten();
     FfmsFehler fehler;
     const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer + versatz_, &fehler);
     if (!bild) {
@@ -171,49 +172,46 @@ const FFMS_Frame& Bildfolge::HoleVonFfms(int nummer) {
     return *bild;
 }
 
-// Das voraus decodierte Bild kopiert der Thread selbst in den Speicher: so bleibt der Puffer
-// von FFMS2 auf seinem Kern, und FFMS2 ist frei für das nächste Bild, sobald er fertig ist.
-void Bildfolge::Vorausdecodieren(int nummer) {
-    // Fasst der Speicher nur ein Bild, wäre der reservierte Platz der des gezeigten Bildes.
-    if (nummer >= Anzahl() || speicher_.Enthaelt(nummer) || bytesJeBild_ == 0 ||
-        speicher_.Fassung(bytesJeBild_) < 2) {
+// Steht FFMS2 direkt hinter dem gezeigten Bild oder ein paar Bilder weiter, decodiert der
+// Vorausdecoder die folgenden Bilder, bis so viele ausstehen, wie der Speicher neben dem
+// gezeigten Bild fasst, höchstens VorausHoechstens. Ein Bild, das schon im Speicher liegt,
+// beendet den Lauf: dahinter müsste FFMS2 springen.
+void Bildfolge::VorausPlanen(int nummer) {
+    constexpr std::size_t VorausHoechstens = 8;
+    if (bytesJeBild_ == 0 || nummer >= naechstesBild_) {
         return;
     }
-    VorausAbschliessen();
-    vorausBild_ = nummer;
-    vorausPlatz_ = speicher_.Reservieren(bytesJeBild_);
-    vorausKopiert_ = false;
-    naechstesBild_ = nummer + 1;
-    decoder_.Starte([this, nummer] {
-        FfmsFehler fehler;
-        const FFMS_Frame* bild = FFMS_GetFrame(quelle_.get(), nummer + versatz_, &fehler);
-        try {
-            if (bild && Rohbild::Bytes(*bild) <= vorausPlatz_.groesse) {
-                vorausKopie_.Kopiere(*bild, vorausPlatz_.anfang);
-                vorausKopiert_ = true;
-            }
-        } catch (const std::exception&) {
-            // Unbekanntes Pixelformat: der Aufrufer decodiert das Bild selbst und meldet es.
-        }
-    });
+    const std::size_t tiefe =
+        std::min(VorausHoechstens, speicher_.Fassung(bytesJeBild_) - 1);
+    if (naechstesBild_ > nummer + int(tiefe)) {
+        return;
+    }
+    while (naechstesBild_ < Anzahl() && naechstesBild_ <= nummer + int(tiefe) &&
+           voraus_.Ausstehend() < tiefe && !speicher_.Enthaelt(naechstesBild_)) {
+        voraus_.Auftragen(naechstesBild_, speicher_.Reservieren(bytesJeBild_));
+        ++naechstesBild_;
+    }
 }
 
-// Wartet auf das Bild, das voraus decodiert wird, und trägt es in den Speicher ein. Was dabei
-// misslang, decodiert Bild() bei Bedarf noch einmal selbst und meldet es dann.
-void Bildfolge::VorausAbschliessen() {
-    if (vorausBild_ < 0) {
-        return;
+// Trägt die fertigen Bilder in den Speicher ein. Wo eines misslang oder verworfen wurde, steht
+// FFMS2 nun dort; Bild() decodiert es bei Bedarf noch einmal selbst und meldet einen Fehler.
+void Bildfolge::VorausEintragen(std::vector<Vorausdecoder::Ergebnis> ergebnisse) {
+    for (Vorausdecoder::Ergebnis& ergebnis : ergebnisse) {
+        if (ergebnis.gelungen) {
+            speicher_.Eintragen(ergebnis.nummer, ergebnis.platz, ergebnis.bild);
+        } else {
+            speicher_.Zurueckgeben(ergebnis.platz);
+            naechstesBild_ = std::min(naechstesBild_, ergebnis.nummer);
+        }
     }
-    decoder_.Warte();
-    if (vorausKopiert_) {
-        speicher_.Eintragen(vorausBild_, vorausPlatz_, vorausKopie_);
-    } else {
-        speicher_.Zurueckgeben(vorausPlatz_);
-    }
-    vorausBild_ = -1;
+}
+
+void Bildfolge::VorausAnhalten() {
+    VorausEintragen(voraus_.Anhalten());
 }
 
 const Rohbild& Bildfolge::Decodiere(int nummer) {
+    VorausAnhalten();
     const int schluesselbild = SchluesselbildVor(nummer);
     const bool sprung = nummer < naechstesBild_ || schluesselbild > naechstesBild_;
     if (vorsichtigSpringen_ && sprung && schluesselbild > 0) {

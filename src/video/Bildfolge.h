@@ -2,8 +2,8 @@
 
 #include "video/Bildspeicher.h"
 #include "video/FfmpegBesitz.h"
-#include "video/Hintergrundauftrag.h"
 #include "video/Videoindex.h"
+#include "video/Vorausdecoder.h"
 #include "video/Zeitachse.h"
 
 #include <QSize>
@@ -18,11 +18,11 @@ namespace kinovark {
 // verfehlt, holt den ganzen vorangehenden Lauf bis zum Schlüsselbild vorwärts in den Speicher,
 // so dass die folgenden Schritte rückwärts ihn treffen; ein Sprung decodiert nur sein Bild.
 //
-// Steht FFMS2 nach einem Bild direkt vor dem nächsten, decodiert ein eigener Thread dieses
-// nächste Bild schon voraus und kopiert es in einen reservierten Platz des Speichers, während
-// der Aufrufer das gezeigte Bild wandelt; ein Schritt vorwärts (und jedes Bild beim Abspielen)
-// wartet dann höchstens auf den Rest davon. Nur dieser Thread und der Aufrufer greifen auf
-// FFMS2 zu, nie beide zugleich; die Verwaltung des Speichers gehört allein dem Aufrufer.
+// Steht FFMS2 hinter dem gezeigten Bild, decodiert ein eigener Thread die nächsten Bilder schon
+// voraus, einige Bilder weit, und kopiert sie in reservierte Plätze des Speichers, während der
+// Aufrufer das gezeigte Bild wandelt; Schritte vorwärts (und jedes Bild beim Abspielen) warten
+// dann höchstens auf den Rest davon. Nur dieser Thread oder der Aufrufer greift auf FFMS2 zu,
+// nie beide zugleich; die Verwaltung des Speichers gehört allein dem Aufrufer.
 //
 // In AVI- und MPEG-Strömen mit B-Bildern markiert der Index von FFMS2 die Schlüsselbilder um
 // die Zahl der vorangestellten B-Bilder zu früh; ein Sprung auf eines dieser Bilder liefert dann
@@ -57,7 +57,9 @@ private:
     void LiesZeiten(const FFMS_VideoProperties& eigenschaften);
     const Rohbild& Decodiere(int nummer);
     const FFMS_Frame& HoleVonFfms(int nummer);
-    void Vorausdecodieren(int nummer);
+    void VorausPlanen(int nummer);
+    void VorausEintragen(std::vector<Vorausdecoder::Ergebnis> ergebnisse);
+    void VorausAnhalten();
     void HoleLaufBis(int nummer);
     int SchluesselbildVor(int nummer) const;
 
@@ -72,15 +74,10 @@ private:
     QSize groesse_;
     Bildspeicher speicher_;
     std::size_t bytesJeBild_ = 0;
-    int naechstesBild_ = 0; // das Bild, das FFMS2 ohne Sprung als nächstes decodiert
-    void VorausAbschliessen();
-
-    // Das Bild, das der Thread voraus decodiert und in `vorausPlatz_` kopiert, sonst -1.
-    int vorausBild_ = -1;
-    Bildspeicher::Platz vorausPlatz_;
-    Rohbild vorausKopie_;
-    bool vorausKopiert_ = false;
-    Hintergrundauftrag decoder_; // zuletzt: endet vor der Quelle, die er benutzt
+    // Das Bild, das FFMS2 ohne Sprung als nächstes decodiert, wenn alle Aufträge an den
+    // Vorausdecoder erledigt sind.
+    int naechstesBild_ = 0;
+    Vorausdecoder voraus_; // zuletzt: endet vor der Quelle, die er benutzt
 };
 
 } // namespace kinovark

@@ -1,6 +1,10 @@
 #include "video/Bildspeicher.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <pthread.h>
+#include <sched.h>
 #include <mutex>
 #include <new>
 #include <sys/mman.h>
@@ -19,15 +23,27 @@ std::size_t Aufgerundet(std::size_t wert) {
 // Der Bereich eines geschlossenen Videos bleibt für das nächste stehen: seine Seiten sind schon
 // belegt, und eine frische Seite kostet beim ersten Schreiben ein Vielfaches des Kopierens.
 // Aufgehoben wird nur ein Bereich, damit der Prozess nicht mehr als ein Budget hortet.
+// Ein Bereich kann auch schon vor dem ersten Video bereitgelegt werden (Vorbereiten).
 struct Reserve {
     std::mutex sperre;
     uint8_t* bereich = nullptr;
     std::size_t groesse = 0;
+    std::atomic<bool> vorbereitet = false;
+    std::jthread vorbereiter; // zuletzt: endet vor allem, was er benutzt
 };
 
 Reserve& DieReserve() {
     static Reserve reserve;
     return reserve;
+}
+
+uint8_t* BereichAnlegen(std::size_t groesse) {
+    void* bereich = mmap(nullptr, groesse, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (bereich == MAP_FAILED) {
+        throw std::bad_alloc();
+    }
+    return static_cast<uint8_t*>(bereich);
 }
 
 uint8_t* BereichHolen(std::size_t groesse) {
@@ -38,12 +54,7 @@ uint8_t* BereichHolen(std::size_t groesse) {
             return std::exchange(reserve.bereich, nullptr);
         }
     }
-    void* bereich = mmap(nullptr, groesse, PROT_READ | PROT_WRITE,
-                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (bereich == MAP_FAILED) {
-        throw std::bad_alloc();
-    }
-    return static_cast<uint8_t*>(bereich);
+    return BereichAnlegen(groesse);
 }
 
 void BereichAbgeben(uint8_t* bereich, std::size_t groesse) {
@@ -56,7 +67,41 @@ void BereichAbgeben(uint8_t* bereich, std::size_t groesse) {
     reserve.groesse = groesse;
 }
 
+// Beschreibt den Bereich der Reserve Stück für Stück mit Nullen, nur wenn sonst nichts zu tun
+// ist, und hört auf, sobald ein Video ihn nimmt. Erst das Schreiben belegt eine Seite ganz:
+// MADV_POPULATE_WRITE allein lässt auf virtuellen Maschinen die teure erste Berührung übrig.
+// Ein Stück ist klein, damit wer den Bereich nimmt, kaum auf diesen Thread wartet.
+void Beschreiben(const std::stop_token& halt, uint8_t* bereich, std::size_t groesse) {
+    const sched_param parameter{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &parameter);
+    constexpr std::size_t Stueck = 256 * 1024;
+    Reserve& reserve = DieReserve();
+    for (std::size_t von = 0; von < groesse; von += Stueck) {
+        const std::lock_guard lock(reserve.sperre);
+        if (halt.stop_requested() || reserve.bereich != bereich) {
+            return;
+        }
+        std::memset(bereich + von, 0, std::min(Stueck, groesse - von));
+    }
+    reserve.vorbereitet = true;
+}
+
 } // namespace
+
+void Bildspeicher::Vorbereiten(std::size_t budget) {
+    Reserve& reserve = DieReserve();
+    const std::lock_guard lock(reserve.sperre);
+    if (reserve.bereich || reserve.vorbereiter.joinable()) {
+        return;
+    }
+    reserve.bereich = BereichAnlegen(budget);
+    reserve.groesse = budget;
+    reserve.vorbereiter = std::jthread(Beschreiben, reserve.bereich, budget);
+}
+
+bool Bildspeicher::Vorbereitet() {
+    return DieReserve().vorbereitet;
+}
 
 Bildspeicher::Bildspeicher(std::size_t budget) : budget_(budget) {}
 

@@ -27,6 +27,12 @@ namespace kinovark {
 class Bildspeicher {
 public:
     explicit Bildspeicher(std::size_t budget);
+    // Legt schon vor dem ersten Video einen Bereich von `budget` Bytes bereit und beschreibt
+    // ihn in einem Thread, der nur rechnet, wenn sonst nichts läuft: so zahlt der erste Durchgang
+    // durch das erste Video nicht für frische Seiten. Nur einmal je Prozess.
+    static void Vorbereiten(std::size_t budget);
+    // Ob der bereitgelegte Bereich ganz beschrieben ist.
+    static bool Vorbereitet();
     ~Bildspeicher();
     Bildspeicher(const Bildspeicher&) = delete;
     Bildspeicher& operator=(const Bildspeicher&) = delete;

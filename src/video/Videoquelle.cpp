@@ -1,6 +1,7 @@
 #include "video/Videoquelle.h"
 
 #include "video/Bildfolge.h"
+#include "video/Bildspeicher.h"
 #include "video/Bildwandler.h"
 
 #include "common/Fehler.h"
@@ -52,6 +53,10 @@ std::size_t Videoquelle::StandardSpeicherbudget() {
     const std::size_t arbeitsspeicher =
         seiten > 0 && seitengroesse > 0 ? std::size_t(seiten) * std::size_t(seitengroesse) : 0;
     return std::clamp(arbeitsspeicher / 16, 256 * MB, 768 * MB);
+}
+
+void Videoquelle::SpeicherVorbereiten() {
+    Bildspeicher::Vorbereiten(StandardSpeicherbudget());
 }
 
 Videoquelle::Videoquelle(std::size_t speicherbudget, int decoderthreads)

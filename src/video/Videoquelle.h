@@ -29,6 +29,9 @@ public:
     // desto seltener decodieren Schritte rückwärts ein Bild zweimal, wenn Schlüsselbilder
     // weit auseinanderliegen.
     static std::size_t StandardSpeicherbudget();
+    // Legt den Speicher für die Bilder im Voraus an und beschreibt ihn, während das Programm
+    // sonst nichts tut (siehe Bildspeicher::Vorbereiten). Das Fenster ruft es beim Start.
+    static void SpeicherVorbereiten();
 
     // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads).
     explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget(),

@@ -1,6 +1,8 @@
 #include "video/Bildspeicher.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 extern "C" {
@@ -71,5 +73,24 @@ TEST(Bildspeicher, ReservierterPlatzWirdNichtVergeben) {
     speicher.Aufnehmen(10, Graubild(10).rahmen);
     for (int nummer : {5, 9, 10}) {
         EXPECT_TRUE(speicher.Enthaelt(nummer)) << nummer;
+    }
+}
+
+// Der beim Start bereitgelegte Bereich wird mit Nullen beschrieben, während schon ein Video ihn
+// nehmen kann. Sobald ein Bildspeicher ihn hat, darf dieser Thread nichts mehr hineinschreiben.
+TEST(Bildspeicher, BereitgelegterBereichGehoertDemVideoGanz) {
+    constexpr std::size_t Budget = 256u << 20; // groß genug, dass das Beschreiben noch läuft
+    Bildspeicher::Vorbereiten(Budget);
+    Bildspeicher speicher(Budget);
+    std::vector<int> nummern;
+    for (int nummer = 0; nummer < 200; ++nummer) {
+        speicher.Aufnehmen(nummer, Graubild(uint8_t(nummer + 1)).rahmen);
+        nummern.push_back(nummer);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const int nummer : nummern) {
+        const Rohbild* bild = speicher.Finde(nummer);
+        ASSERT_NE(bild, nullptr);
+        EXPECT_TRUE(UeberallGleich(*bild, uint8_t(nummer + 1))) << nummer;
     }
 }

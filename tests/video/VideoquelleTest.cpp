@@ -119,6 +119,24 @@ TEST_P(VideoquelleArten, EinzelschritteVorUndZurueckMitKleinemSpeicher) {
     }
 }
 
+// Nach einem Schritt decodiert ein Thread die nächsten Bilder voraus. Kurze Sprünge vorwärts
+// landen mitten in diesem Lauf, an seinem Ende oder knapp dahinter; ein Schritt zurück danach
+// trifft den Speicher. Jedes Mal muss genau das verlangte Bild kommen.
+TEST_P(VideoquelleArten, KurzeSpruengeInDenVorauslauf) {
+    const auto& zeiten = video().bildzeiten;
+    const int anzahl = int(zeiten.size());
+    std::vector<int> weg = {0, 1, 2};
+    for (const int sprung : {2, 3, 8, 9, 1, 15, -1, 1, 7, 10, -4}) {
+        weg.push_back(std::clamp(weg.back() + sprung, 0, anzahl - 1));
+    }
+    QImage bild;
+    for (const int nummer : weg) {
+        quelle.VideoPositionSetzen(zeiten[nummer]);
+        ASSERT_TRUE(quelle.VideoBildHolen(bild)) << "Bild " << nummer;
+        ASSERT_EQ(testvideo::LiesBildnummer(bild), nummer);
+    }
+}
+
 TEST_P(VideoquelleArten, ScheibeAnIhremOrt) {
     const int anzahl = int(video().bildzeiten.size());
     for (int i : {0, anzahl / 3, anzahl - 1}) {
