@@ -184,9 +184,10 @@ double FfmpegAmStueck(int anzahl) {
 // nicht gemessen), Bild 0 bis 499. Verglichen mit ffmpegs eigenem Decodieren derselben Bilder
 // mit seiner Vorgabe an Threads.
 // Erstes Argument: die Zahl der Decoder-Threads (0: die Vorgabe des Programms). Zweites: 0 für
-// den Speicher, den das Programm beim Start bereitlegt (main wartet, bis er beschrieben ist),
-// 1 für frischen Speicher in jedem Durchgang, wie wenn das Video sofort nach dem Start geöffnet
-// wird. Die Messungen mit frischem Speicher kommen zuletzt, denn sie ersetzen den bereitgelegten.
+// den Speicher, den das Programm bereitlegt, während der Benutzer das Video wählt (main wartet,
+// bis er beschrieben ist), 1 für frischen Speicher in jedem Durchgang, wie wenn das Video ohne
+// Dateidialog geöffnet wird (von der Befehlszeile). Die Messungen mit frischem Speicher kommen
+// zuletzt, denn sie ersetzen den bereitgelegten.
 int Threads(const benchmark::State& zustand) {
     return zustand.range(0) > 0 ? int(zustand.range(0)) : Bildfolge::StandardDecoderthreads();
 }
@@ -357,8 +358,8 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    // Wie das Programm beim Start: der Speicher für die Bilder wird bereitgelegt, bevor ein
-    // Video geöffnet wird; gemessen wird erst, wenn er beschrieben ist.
+    // Wie im Programm, während der Benutzer ein Video wählt: der Speicher für die Bilder wird
+    // bereitgelegt, bevor das Video geöffnet wird; gemessen wird erst, wenn er beschrieben ist.
     const double start = Uhrzeit(CLOCK_MONOTONIC);
     Videoquelle::SpeicherVorbereiten();
     while (!Bildspeicher::Vorbereitet()) {

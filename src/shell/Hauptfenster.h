@@ -27,6 +27,10 @@ public:
     const Projektdaten& Projekt() const { return steuerung_.Daten(); }
     Projektsteuerung& Steuerung() { return steuerung_; }
     Videoquelle& Video() { return video_; }
+    // Ab jetzt legt der erste Dateidialog für ein Video oder Projekt den Speicher für die Bilder
+    // bereit, während der Benutzer wählt (Videoquelle::SpeicherVorbereiten). Das Programm
+    // schaltet es beim Start ein; Tests ohne Video brauchen den Speicher nicht.
+    void SpeicherVorbereitenBeimWaehlen() { speicherVorbereiten_ = true; }
 
 public slots:
     void MenueintraegeAusschalten();
@@ -92,6 +96,7 @@ private:
     Wiederherstellungskopie wiederherstellung_;
     QString ersterParameter_;
     bool gezeigt_ = false;
+    bool speicherVorbereiten_ = false;
 
     Kopfleiste* PanelWindows;
     AnsichtVideodaten* PanelMainVideodaten;

@@ -216,6 +216,8 @@ bool Hauptfenster::CreateNewProject() {
 }
 
 void Hauptfenster::SpeedButtonVideoLadenClick() {
+    if (speicherVorbereiten_)
+        Videoquelle::SpeicherVorbereiten();
     Absichern(this, [this] {
         const auto pfad = Rueckfragen::aktuell().DateiZumOeffnen(this, Videofilter);
         if (pfad && !CreateNewProject())
@@ -235,6 +237,8 @@ void Hauptfenster::AufnahmerateClick() {
 }
 
 void Hauptfenster::OeffnenClick() {
+    if (speicherVorbereiten_)
+        Videoquelle::SpeicherVorbereiten();
     Absichern(this, [this] {
         const auto pfad = Rueckfragen::aktuell().DateiZumOeffnen(this, Projektfilter);
         if (!pfad || CreateNewProject())

@@ -28,10 +28,10 @@ int main(int argc, char** argv) {
     GebietsschemaWaehlen();
     QtUebersetzungLaden();
 
-    // Während der Benutzer ein Video wählt, liegt der Speicher für seine Bilder schon bereit.
-    Videoquelle::SpeicherVorbereiten();
     const QStringList argumente = QApplication::arguments();
     Hauptfenster fenster(argumente.size() > 1 ? argumente.at(1) : QString());
+    // Während der Benutzer ein Video wählt, entsteht schon der Speicher für seine Bilder.
+    fenster.SpeicherVorbereitenBeimWaehlen();
     StartBerichten(fenster);
     fenster.showMaximized();
     const int ergebnis = QApplication::exec();

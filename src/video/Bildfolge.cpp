@@ -181,8 +181,7 @@ void Bildfolge::VorausPlanen(int nummer) {
     if (bytesJeBild_ == 0 || nummer >= naechstesBild_) {
         return;
     }
-    const std::size_t tiefe =
-        std::min(VorausHoechstens, speicher_.Fassung(bytesJeBild_) - 1);
+    const std::size_t tiefe = std::min(VorausHoechstens, speicher_.Fassung(bytesJeBild_) - 1);
     if (naechstesBild_ > nummer + int(tiefe)) {
         return;
     }

@@ -29,7 +29,8 @@ public:
     explicit Bildspeicher(std::size_t budget);
     // Legt schon vor dem ersten Video einen Bereich von `budget` Bytes bereit und beschreibt
     // ihn in einem Thread, der nur rechnet, wenn sonst nichts läuft: so zahlt der erste Durchgang
-    // durch das erste Video nicht für frische Seiten. Nur einmal je Prozess.
+    // durch das erste Video nicht für frische Seiten. Nur einmal je Prozess; ein Video, das
+    // vorher geöffnet wird, nimmt den Bereich, so weit er beschrieben ist.
     static void Vorbereiten(std::size_t budget);
     // Ob der bereitgelegte Bereich ganz beschrieben ist.
     static bool Vorbereitet();

@@ -1,6 +1,7 @@
 #include "video/Bildwandler.h"
 
 #include <algorithm>
+#include <libyuv/convert_argb.h>
 #include <utility>
 
 namespace kinovark {
@@ -25,6 +26,57 @@ std::pair<qsizetype, qsizetype> Zeilenweg(int y, int b, int h, qsizetype zeile, 
         return {(h - 1 - y) * zeile + b - 1, -1};
     default:
         return {b - 1 - y, zeile};
+    }
+}
+
+// Die Farbmatrix für libyuv, wie swscale sie für diesen Farbraum nähme; nullptr für Farbräume,
+// die libyuv nicht kennt (die wandelt weiter swscale).
+const libyuv::YuvConstants* Farbmatrix(int farbraum, bool vollerBereich) {
+    switch (farbraum) {
+    case AVCOL_SPC_BT709:
+        return vollerBereich ? &libyuv::kYuvF709Constants : &libyuv::kYuvH709Constants;
+    case AVCOL_SPC_BT2020_NCL:
+        return vollerBereich ? &libyuv::kYuvV2020Constants : &libyuv::kYuv2020Constants;
+    case AVCOL_SPC_UNSPECIFIED:
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+        return vollerBereich ? &libyuv::kYuvJPEGConstants : &libyuv::kYuvI601Constants;
+    default:
+        return nullptr;
+    }
+}
+
+// Wandelt die üblichen 8-Bit-Formate der Kameras mit libyuv, das auf AVX2 rund anderthalbmal
+// so schnell ist wie swscale; ein Schritt durch ein Full-HD-Video wartet sonst fast so lange auf
+// die Wandlung wie auf das Decodieren. false: Format oder Farbraum bleibt swscale überlassen.
+bool MitLibyuv(const Rohbild& bild, QImage& ziel) {
+    const libyuv::YuvConstants* matrix =
+        Farbmatrix(bild.farbraum, bild.farbbereich == FFMS_CR_JPEG);
+    if (!matrix) {
+        return false;
+    }
+    const auto& e = bild.ebenen;
+    const auto& z = bild.zeilenlaenge;
+    uint8_t* nach = ziel.bits();
+    const int nachZeile = int(ziel.bytesPerLine());
+    switch (bild.format) {
+    case AV_PIX_FMT_YUV420P:
+    case AV_PIX_FMT_YUVJ420P:
+        return libyuv::I420ToARGBMatrix(e[0], z[0], e[1], z[1], e[2], z[2], nach, nachZeile, matrix,
+                                        bild.breite, bild.hoehe) == 0;
+    case AV_PIX_FMT_YUV422P:
+    case AV_PIX_FMT_YUVJ422P:
+        return libyuv::I422ToARGBMatrix(e[0], z[0], e[1], z[1], e[2], z[2], nach, nachZeile, matrix,
+                                        bild.breite, bild.hoehe) == 0;
+    case AV_PIX_FMT_YUV444P:
+    case AV_PIX_FMT_YUVJ444P:
+        return libyuv::I444ToARGBMatrix(e[0], z[0], e[1], z[1], e[2], z[2], nach, nachZeile, matrix,
+                                        bild.breite, bild.hoehe) == 0;
+    case AV_PIX_FMT_NV12:
+        return libyuv::NV12ToARGBMatrix(e[0], z[0], e[1], z[1], nach, nachZeile, matrix,
+                                        bild.breite, bild.hoehe) == 0;
+    default:
+        return false;
     }
 }
 
@@ -71,13 +123,15 @@ void Bildwandler::Einrichten(const Rohbild& bild) {
 }
 
 void Bildwandler::Wandle(const Rohbild& bild, int drehung, QImage& ziel) {
-    Einrichten(bild);
     QImage& rgb = drehung ? quer_ : ziel;
     Passend(rgb, bild.breite, bild.hoehe);
-    uint8_t* nach[4] = {rgb.bits(), nullptr, nullptr, nullptr};
-    const int nachZeile[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
-    sws_scale(kontext_.get(), bild.ebenen.data(), bild.zeilenlaenge.data(), 0, bild.hoehe, nach,
-              nachZeile);
+    if (!MitLibyuv(bild, rgb)) {
+        Einrichten(bild);
+        uint8_t* nach[4] = {rgb.bits(), nullptr, nullptr, nullptr};
+        const int nachZeile[4] = {int(rgb.bytesPerLine()), 0, 0, 0};
+        sws_scale(kontext_.get(), bild.ebenen.data(), bild.zeilenlaenge.data(), 0, bild.hoehe, nach,
+                  nachZeile);
+    }
     if (drehung) {
         Drehe(quer_, drehung, ziel);
     }

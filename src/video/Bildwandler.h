@@ -8,8 +8,9 @@
 namespace kinovark {
 
 // Wandelt das gezeigte Bild aus seinem eigenen Pixelformat in RGB (QImage::Format_RGB32) und
-// stellt es aufrecht. swscale läuft auf seinem einfachen Weg ohne genaue Rundung: der ist
-// zwanzigmal schneller, und der Unterschied liegt unter einer Helligkeitsstufe.
+// stellt es aufrecht. Die üblichen 8-Bit-YUV-Formate wandelt libyuv, alle anderen swscale auf
+// seinem einfachen Weg ohne genaue Rundung: der ist zwanzigmal schneller als der genaue, und der
+// Unterschied liegt unter einer Helligkeitsstufe.
 class Bildwandler {
 public:
     // Schreibt in `ziel`, dessen Puffer wiederverwendet wird, wenn Größe und Format passen.

@@ -30,7 +30,8 @@ public:
     // weit auseinanderliegen.
     static std::size_t StandardSpeicherbudget();
     // Legt den Speicher für die Bilder im Voraus an und beschreibt ihn, während das Programm
-    // sonst nichts tut (siehe Bildspeicher::Vorbereiten). Das Fenster ruft es beim Start.
+    // sonst nichts tut (siehe Bildspeicher::Vorbereiten). Das Fenster ruft es, sobald der
+    // Benutzer ein Video oder Projekt wählt.
     static void SpeicherVorbereiten();
 
     // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads).

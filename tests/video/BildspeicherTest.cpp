@@ -1,7 +1,7 @@
 #include "video/Bildspeicher.h"
 
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 #include <vector>
 

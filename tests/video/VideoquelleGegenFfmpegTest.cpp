@@ -179,3 +179,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Farbräume, wie Kameras sie in den Strom schreiben: das Bild der Videoquelle gleicht dem, das
+// ffmpeg nach denselben Angaben (Matrix, Bereich, Farbauflösung) nach RGB wandelt. Richtig
+// gewandelt liegt das Mittel der Abweichung hier unter 1,1 Stufen; die Matrix von BT.601 statt
+// BT.709 gibt 9, der begrenzte statt des vollen Bereichs bei yuvj420p 1,3.
+struct Farbfall {
+    const char* name;
+    QStringList angaben; // Pixelformat und Farbangaben für libx264
+};
+
+class FarbraumGegenFfmpeg : public ::testing::TestWithParam<Farbfall> {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+};
+
+TEST_P(FarbraumGegenFfmpeg, GleichtFfmpegsWandlung) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("farbe.mp4"));
+    referenz::Ffmpeg(QStringList{"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25", "-frames:v",
+                                 "2", "-c:v", "libx264"} +
+                     GetParam().angaben + QStringList{pfad});
+    const std::vector<QImage> soll = referenz::Bilder(pfad);
+    ASSERT_FALSE(soll.empty());
+    Videoquelle quelle;
+    quelle.VideoOeffnen(pfad);
+    QImage bild;
+    ASSERT_TRUE(quelle.VideoBildHolen(bild));
+    ASSERT_EQ(bild.size(), soll[0].size());
+    EXPECT_LT(referenz::Abweichung(bild, soll[0]), 1.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alle, FarbraumGegenFfmpeg,
+    ::testing::Values(Farbfall{"ohneAngabe", {"-pix_fmt", "yuv420p"}},
+                      Farbfall{"bt601", {"-pix_fmt", "yuv420p", "-colorspace", "bt470bg"}},
+                      Farbfall{"bt709", {"-pix_fmt", "yuv420p", "-colorspace", "bt709"}},
+                      Farbfall{
+                          "bt709voll",
+                          {"-pix_fmt", "yuv420p", "-colorspace", "bt709", "-color_range", "pc"}},
+                      Farbfall{"bt2020", {"-pix_fmt", "yuv420p", "-colorspace", "bt2020nc"}},
+                      Farbfall{"jpegVoll", {"-pix_fmt", "yuvj420p"}},
+                      Farbfall{"yuv422", {"-pix_fmt", "yuv422p", "-colorspace", "bt709"}},
+                      Farbfall{"yuv444", {"-pix_fmt", "yuv444p"}},
+                      Farbfall{"smpte240m", {"-pix_fmt", "yuv420p", "-colorspace", "smpte240m"}}),
+    [](const auto& info) { return std::string(info.param.name); });
