@@ -20,7 +20,7 @@ int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
 // Bild, dessen Zeit in ganzen ms (gerundet, ab dem ersten Bild gezählt) nicht nach t liegt.
 // Aufgerufen wird sie nur vom Thread der Oberfläche. Decodiert wird, wenn ein Bild geholt wird,
 // so dass ein gezogener Schieberegler nur die Bilder decodiert, die wirklich gezeigt werden;
-// dazu decodiert ein eigener Thread jeweils das folgende Bild voraus (siehe Bildfolge).
+// dazu decodiert ein eigener Thread die folgenden Bilder voraus (siehe Bildfolge).
 // Ihr Zustand liegt in der .cpp-Datei, damit wer sie einbindet, weder FFMS2 noch FFmpeg sieht.
 class Videoquelle {
 public:
