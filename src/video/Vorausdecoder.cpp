@@ -66,7 +66,6 @@ void Vorausdecoder::Schleife(const std::stop_token& halt) {
         auftraege_.pop_front();
         inArbeit_ = auftrag.nummer;
         lock.unlock();
-        auftrag.begonnen = true;
         try {
             const FFMS_Frame* bild = decodierer_(auftrag.nummer);
             if (bild && Rohbild::Bytes(*bild) <= auftrag.platz.groesse) {

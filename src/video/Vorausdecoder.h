@@ -27,8 +27,7 @@ public:
         int nummer = 0;
         Bildspeicher::Platz platz;
         Rohbild bild;
-        bool gelungen = false;
-        bool begonnen = false; // false: verworfen, bevor FFMS2 es anfasste
+        bool gelungen = false; // false: misslungen oder verworfen, bevor FFMS2 es anfasste
     };
 
     explicit Vorausdecoder(Decodierer decodierer);
