@@ -27,7 +27,7 @@ void TabellenzellenLang(benchmark::State& state) {
         for (const auto& punkt : projekt.Messpunkte) {
             for (Spalte spalte : kAlleSpalten) {
                 benchmark::DoNotOptimize(
-                    Zellentext(spalte, punkt, projekt.Einstellungen, Zahlformat::Lang));
+                    Zellentext(spalte, punkt, projekt.Einstellungen, {}, Zahlformat::Lang));
             }
         }
     }

@@ -57,13 +57,13 @@ void MausGedrueckt(Projektsteuerung& steuerung) {
 }
 
 bool MausLosgelassen(Projektsteuerung& steuerung, Maustaste taste, int32_t x, int32_t y,
-                     int32_t bildzeit, const DialogZeigen& dialogZeigen) {
+                     int32_t bildzeit, const Zeitachse& achse, const DialogZeigen& dialogZeigen) {
     steuerung.LupeSetzen(false);
     if (taste == Maustaste::Mitte)
         return false;
     switch (steuerung.Daten().Modus) {
     case Klickmodus::Messen:
-        steuerung.MesspunktAufnehmen(x, y, bildzeit);
+        steuerung.MesspunktAufnehmen(x, y, bildzeit, achse);
         return true;
     case Klickmodus::UrsprungSchritt2:
     case Klickmodus::UrsprungSetzen:
@@ -100,8 +100,8 @@ void SkalierungFestlegen(Projektsteuerung& steuerung) {
 
 void KoordinatenursprungSetzen(Projektsteuerung& steuerung) {
     steuerung.Aendern(Ursprungschritt, Merkmal::Ursprung, [](Einstellungsstand& s) {
-        s.Modus = s.Modus == Klickmodus::UrsprungSetzen ? Klickmodus::Messen
-                                                        : Klickmodus::UrsprungSetzen;
+        s.Modus =
+            s.Modus == Klickmodus::UrsprungSetzen ? Klickmodus::Messen : Klickmodus::UrsprungSetzen;
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Projektsteuerung.h"
+#include "video/Zeitachse.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +33,10 @@ void MausGedrueckt(Projektsteuerung& steuerung);
 // Loslassen bei (x, y): blendet die Lupe aus und behandelt bei linker und rechter Taste den
 // Klick im aktuellen Klickmodus. `bildzeit` ist die Zeit des Bildes, das gerade zu sehen ist,
 // in ganzen ms: ein Punkt gehört zu dem Bild, auf das geklickt wurde, nicht zur Stellung des
-// Zeitreglers. Liefert, ob ein Punkt aufgenommen wurde (die Oberfläche zeigt ihn sofort).
+// Zeitreglers. `achse` sind die Bildzeiten des Videos (genaue Zeit, nächstes Bild; leer ohne
+// Video). Liefert, ob ein Punkt aufgenommen wurde (die Oberfläche zeigt ihn sofort).
 bool MausLosgelassen(Projektsteuerung& steuerung, Maustaste taste, int32_t x, int32_t y,
-                     int32_t bildzeit, const DialogZeigen& dialogZeigen);
+                     int32_t bildzeit, const Zeitachse& achse, const DialogZeigen& dialogZeigen);
 
 // Die Knöpfe "Skalierung festlegen" und "Koordinatenursprung setzen": schalten den Modus ein
 // oder, wenn er schon läuft, zurück auf Messen. Ob ein Knopf gedrückt ist, folgt dem Modus

@@ -23,9 +23,10 @@ QString Tabellentext(const Projektdaten& projekt) {
         text += QLatin1Char('\n');
     };
     const auto& e = projekt.Einstellungen;
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     zeile([&](Spalte spalte) { return Spaltenkopf(spalte, e.Laengeneinheit); });
     for (const auto& punkt : projekt.Messpunkte) {
-        zeile([&](Spalte spalte) { return Zellentext(spalte, punkt, e, Zahlformat::Lang); });
+        zeile([&](Spalte spalte) { return Zellentext(spalte, punkt, e, fein, Zahlformat::Lang); });
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #include "diagrams/Diagrammgroessen.h"
 
 #include "common/Fehler.h"
+#include "model/GenaueZeiten.h"
 
 #include <cmath>
 
@@ -13,11 +14,11 @@ constexpr float TMesspunkt::*kFelder[] = {&TMesspunkt::x,  &TMesspunkt::y,  &TMe
                                           &TMesspunkt::vx, &TMesspunkt::vy, &TMesspunkt::a,
                                           &TMesspunkt::ax, &TMesspunkt::ay};
 
-float Groesse(const TMesspunkt& punkt, float t0, int index) {
+float Groesse(const TMesspunkt& punkt, float t0, int index, const std::vector<GenaueZeit>& zeiten) {
     if (index == 0) {
-        // In double gerechnet, damit große Videozeiten nicht schon vor dem Teilen runden.
-        return static_cast<float>((static_cast<double>(punkt.t) - static_cast<double>(t0)) /
-                                  1000.0);
+        // Genauer gerechnet, damit große Videozeiten nicht schon vor dem Teilen runden.
+        return static_cast<float>((Punktzeit(punkt, zeiten) - static_cast<long double>(t0)) /
+                                  1000.0L);
     }
     return punkt.*kFelder[index - 1];
 }
@@ -37,8 +38,10 @@ int DiagrammgroessenIndex(const QString& name) {
 std::vector<float> Diagrammwerte(const Projektdaten& projekt, int index) {
     std::vector<float> werte;
     werte.reserve(projekt.Messpunkte.size());
+    const std::vector<GenaueZeit> zeiten =
+        index == 0 ? GenaueZeitenLesen(projekt.Zusatzdaten) : std::vector<GenaueZeit>{};
     for (const auto& punkt : projekt.Messpunkte) {
-        const float wert = Groesse(punkt, projekt.Einstellungen.t0, index);
+        const float wert = Groesse(punkt, projekt.Einstellungen.t0, index, zeiten);
         werte.push_back(std::isfinite(wert) ? wert : KeinWertF);
     }
     return werte;

@@ -1,7 +1,5 @@
 #include "model/Kinematik.h"
 
-#include "model/Subpixel.h"
-
 #include <cmath>
 
 namespace kinovark {
@@ -41,15 +39,17 @@ Lang YAusPixel(Lang pixelY, const TProjektEinstellungen& e) {
 
 // Verfolgte Punkte rechnen mit ihren Zehntelpixeln, damit Geschwindigkeiten aus einem Lauf
 // nicht auf ganze Pixel gerundet sind.
-void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e,
-                 const std::vector<Subpixelpunkt>& fein) {
-    const QPointF pixel = Feinpixel(punkt, fein).value_or(QPointF(punkt.PixelX, punkt.PixelY));
+void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    const QPointF pixel = Bildstelle(punkt, fein);
     punkt.x = static_cast<float>(XAusPixel(pixel.x(), e));
     punkt.y = static_cast<float>(YAusPixel(pixel.y(), e));
 }
 
-void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher) {
-    punkt.Deltat = static_cast<float>(int64_t{punkt.t} - int64_t{vorher.t});
+// Der Zeitabstand aus den genauen Bildzeiten: aus ganzen ms wären die Abstände bei 30 Bildern
+// je Sekunde 33 oder 34 ms, und die Geschwindigkeit einer gleichförmigen Bewegung schwankte.
+void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher, const Feinwerte& fein) {
+    punkt.Deltat =
+        static_cast<float>(Punktzeit(punkt, fein.Zeiten) - Punktzeit(vorher, fein.Zeiten));
     punkt.Deltax = static_cast<float>(Lang{punkt.x} - Lang{vorher.x});
     punkt.Deltay = static_cast<float>(Lang{punkt.y} - Lang{vorher.y});
     punkt.s = static_cast<float>(
@@ -78,17 +78,17 @@ void OhneVorgaenger(TMesspunkt& punkt) {
 
 } // namespace
 
-long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
-    return XAusPixel(punkt.PixelX, e);
+long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    return XAusPixel(Bildstelle(punkt, fein).x(), e);
 }
 
-long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e) {
-    return YAusPixel(punkt.PixelY, e);
+long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    return YAusPixel(Bildstelle(punkt, fein).y(), e);
 }
 
 namespace {
 
-void BerechneMit(Projektdaten& projekt, int32_t index, const std::vector<Subpixelpunkt>& fein) {
+void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein) {
     auto& punkte = projekt.Messpunkte;
     if (index < 0 || static_cast<size_t>(index) >= punkte.size()) {
         return;
@@ -98,7 +98,7 @@ void BerechneMit(Projektdaten& projekt, int32_t index, const std::vector<Subpixe
     if (index < 1) {
         OhneVorgaenger(punkt);
     } else {
-        BerechneVerschiebung(punkt, punkte[index - 1]);
+        BerechneVerschiebung(punkt, punkte[index - 1], fein);
         BerechneGeschwindigkeit(punkt);
     }
     if (index < 2) {
@@ -111,11 +111,11 @@ void BerechneMit(Projektdaten& projekt, int32_t index, const std::vector<Subpixe
 } // namespace
 
 void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
-    BerechneMit(projekt, index, SubpixelLesen(projekt.Zusatzdaten));
+    BerechneMit(projekt, index, FeinwerteLesen(projekt.Zusatzdaten));
 }
 
 void BerechneAlleMesspunkte(Projektdaten& projekt) {
-    const std::vector<Subpixelpunkt> fein = SubpixelLesen(projekt.Zusatzdaten);
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const auto anzahl = static_cast<int32_t>(projekt.Messpunkte.size());
     for (int32_t i = 0; i < anzahl; ++i) {
         BerechneMit(projekt, i, fein);

@@ -56,19 +56,25 @@ unsigned GeaenderteTeile(const Einstellungsstand& vorher, const Einstellungsstan
     return teile;
 }
 
-PunktSetzen::PunktSetzen(Projektsteuerung& steuerung, int32_t x, int32_t y, int32_t t,
-                         int32_t videozeitNachher)
-    : Projektaenderung(steuerung, QStringLiteral("Messpunkt setzen")), x_(x), y_(y), t_(t),
+PunktSetzen::PunktSetzen(Projektsteuerung& steuerung, Klickpunkt klick, int32_t videozeitNachher)
+    : Projektaenderung(steuerung, QStringLiteral("Messpunkt setzen")), klick_(std::move(klick)),
       videozeitNachher_(videozeitNachher) {}
+
+bool PunktSetzen::FeinwerteSetzen(std::vector<TZusatzblock>& zusatz) const {
+    const bool ohneZehntel = SubpixelEntfernen(zusatz, klick_.t);
+    const bool mitZeit = klick_.Genau && GenaueZeitenEintragen(zusatz, {*klick_.Genau});
+    return ohneZehntel || mitZeit;
+}
 
 void PunktSetzen::redo() {
     Projektdaten& projekt = Projekt();
     auto& punkte = projekt.Messpunkte;
     videozeitVorher_ = projekt.Einstellungen.Videozeit;
+    const int32_t t = klick_.t;
     if (Regelmaessig(punkte)) {
         alleVorher_.reset();
-        const auto stelle = PunktZurZeit(punkte, t_);
-        neu_ = stelle == punkte.end() || stelle->t != t_;
+        const auto stelle = PunktZurZeit(punkte, t);
+        neu_ = stelle == punkte.end() || stelle->t != t;
         if (!neu_) {
             alteX_ = stelle->PixelX;
             alteY_ = stelle->PixelY;
@@ -76,10 +82,10 @@ void PunktSetzen::redo() {
     } else {
         alleVorher_ = punkte;
     }
-    MesspunktSetzen(projekt, x_, y_, t_);
+    MesspunktSetzen(projekt, klick_.x, klick_.y, t);
     std::vector<TZusatzblock> zusatz = projekt.Zusatzdaten;
     zusatzVorher_.reset();
-    if (SubpixelEntfernen(projekt.Zusatzdaten, t_))
+    if (FeinwerteSetzen(projekt.Zusatzdaten))
         zusatzVorher_ = std::move(zusatz);
     Einstellungsstand stand = Stand();
     stand.Einstellungen.Videozeit = videozeitNachher_;
@@ -93,7 +99,7 @@ void PunktSetzen::undo() {
     if (alleVorher_) {
         punkte = *alleVorher_;
     } else {
-        const auto stelle = PunktZurZeit(punkte, t_);
+        const auto stelle = PunktZurZeit(punkte, klick_.t);
         if (neu_) {
             const auto rest = punkte.erase(stelle);
             for (auto p = rest; p != punkte.end(); ++p)
@@ -113,9 +119,10 @@ void PunktSetzen::undo() {
 
 VerfolgungslaufAufnehmen::VerfolgungslaufAufnehmen(Projektsteuerung& steuerung,
                                                    std::vector<Laufpunkt> punkte,
+                                                   std::vector<GenaueZeit> zeiten,
                                                    int32_t videozeitNachher)
     : Projektaenderung(steuerung, QStringLiteral("Automatisch verfolgen")),
-      lauf_(std::move(punkte)), videozeitNachher_(videozeitNachher) {}
+      lauf_(std::move(punkte)), zeiten_(std::move(zeiten)), videozeitNachher_(videozeitNachher) {}
 
 void VerfolgungslaufAufnehmen::redo() {
     Projektdaten& projekt = Projekt();
@@ -134,6 +141,7 @@ void VerfolgungslaufAufnehmen::redo() {
         }
     }
     SubpixelSchreiben(projekt.Zusatzdaten, fein);
+    GenaueZeitenEintragen(projekt.Zusatzdaten, zeiten_);
     Einstellungsstand stand = Stand();
     stand.Einstellungen.Videozeit = videozeitNachher_;
     StandUebernehmen(stand, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GenaueZeiten.h"
 #include "model/Projektsteuerung.h"
 
 #include <QUndoCommand>
@@ -48,37 +49,48 @@ private:
     Projektsteuerung& steuerung_;
 };
 
+// Wo und auf welches Bild geklickt wurde: Pixel, ganze ms und, wenn das Video sie kennt, die
+// genaue Zeit des Bildes.
+struct Klickpunkt {
+    int32_t x = 0, y = 0, t = 0;
+    std::optional<GenaueZeit> Genau;
+};
+
 // Ein Klick im Messmodus: Punkt setzen oder verschieben, dazu die Videozeit vorher und nachher.
 // Ist die Liste regelmäßig (nach Zeit sortiert, Nr = Index + 1, Reservefelder 0), merkt sich
 // der Befehl nur den einen Punkt; sonst die ganze Liste, die der Befehl dann ordnet.
 class PunktSetzen : public Projektaenderung {
 public:
-    PunktSetzen(Projektsteuerung& steuerung, int32_t x, int32_t y, int32_t t,
-                int32_t videozeitNachher);
+    PunktSetzen(Projektsteuerung& steuerung, Klickpunkt klick, int32_t videozeitNachher);
     void redo() override;
     void undo() override;
 
 private:
-    int32_t x_, y_, t_;
+    // Zehntel einer Verfolgung verliert der Punkt, von Hand gesetzt; die genaue Zeit seines
+    // Bildes kommt dazu. Liefert, ob sich die Zusatzdaten dadurch geändert haben.
+    bool FeinwerteSetzen(std::vector<TZusatzblock>& zusatz) const;
+
+    Klickpunkt klick_;
     int32_t videozeitVorher_ = 0, videozeitNachher_;
     bool neu_ = false; // es gab keinen Punkt mit dieser Zeit
     int32_t alteX_ = 0, alteY_ = 0;
     std::optional<std::vector<TMesspunkt>> alleVorher_;
-    // Die Zusatzdaten, wenn der Punkt Zehntel aus einer Verfolgung hatte: von Hand gesetzt
-    // verliert er sie.
+    // Die Zusatzdaten vor dem Klick, wenn er sie geändert hat.
     std::optional<std::vector<TZusatzblock>> zusatzVorher_;
 };
 
-// Ein ganzer Verfolgungslauf: alle Punkte und ihre Zehntel auf einmal, rückgängig als Ganzes.
+// Ein ganzer Verfolgungslauf: alle Punkte, ihre Zehntel und Bildzeiten auf einmal, rückgängig
+// als Ganzes.
 class VerfolgungslaufAufnehmen : public Projektaenderung {
 public:
     VerfolgungslaufAufnehmen(Projektsteuerung& steuerung, std::vector<Laufpunkt> punkte,
-                             int32_t videozeitNachher);
+                             std::vector<GenaueZeit> zeiten, int32_t videozeitNachher);
     void redo() override;
     void undo() override;
 
 private:
     std::vector<Laufpunkt> lauf_;
+    std::vector<GenaueZeit> zeiten_; // die genauen Zeiten der Bilder des Laufs
     int32_t videozeitNachher_;
     int32_t videozeitVorher_ = 0;
     std::vector<TMesspunkt> punkteVorher_;

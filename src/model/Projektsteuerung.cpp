@@ -5,9 +5,8 @@
 #include "model/Projektaenderungen.h"
 #include "model/Zeitlupenaenderung.h"
 #include "video/Videoquelle.h"
+#include "video/Zeitachse.h"
 
-#include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace kinovark {
@@ -82,24 +81,29 @@ void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, 
     projekt_.Modus = stand.Modus;
 }
 
-void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t) {
+void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t,
+                                          const Zeitachse& achse) {
     const TProjektEinstellungen& e = projekt_.Einstellungen;
-    int32_t videozeit = e.Videozeit;
-    if (e.AutomatischerFortschritt) {
-        const int64_t weiter = int64_t{videozeit} + e.Schrittweite;
-        videozeit = static_cast<int32_t>(std::clamp<int64_t>(
-            weiter, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-    }
+    const int32_t videozeit = e.AutomatischerFortschritt
+                                  ? Schrittziel(achse, e.Videozeit, e.Schrittweite, t)
+                                  : e.Videozeit;
+    std::optional<GenaueZeit> genau;
+    if (const std::optional<long double> ms = achse.GenaueZeitBei(t))
+        genau = GenaueZeitAus(*ms);
     const Sammlung sammlung(*this);
-    verlauf_.push(new PunktSetzen(*this, PixelX, PixelY, t, videozeit));
+    verlauf_.push(new PunktSetzen(*this, {PixelX, PixelY, t, genau}, videozeit));
 }
 
 void Projektsteuerung::LaufUebernehmen(const std::vector<Laufpunkt>& punkte,
-                                       int32_t videozeitNachher) {
+                                       int32_t videozeitNachher, const Zeitachse& achse) {
     if (punkte.empty())
         return;
+    std::vector<GenaueZeit> zeiten;
+    for (const Laufpunkt& p : punkte)
+        if (const std::optional<long double> ms = achse.GenaueZeitBei(p.t))
+            zeiten.push_back(GenaueZeitAus(*ms));
     const Sammlung sammlung(*this);
-    verlauf_.push(new VerfolgungslaufAufnehmen(*this, punkte, videozeitNachher));
+    verlauf_.push(new VerfolgungslaufAufnehmen(*this, punkte, std::move(zeiten), videozeitNachher));
 }
 
 void Projektsteuerung::AusgewaehltenMesspunktLoeschen() {

@@ -11,6 +11,8 @@
 
 namespace kinovark {
 
+class Zeitachse;
+
 // Die Einstellungen, die eine Änderung als Ganzes vorher und nachher festhält: klein genug, um
 // bei jedem Schritt kopiert zu werden. Der Klickmodus gehört dazu, damit ein rückgängig
 // gemachter Kalibrierschritt wieder auf seinen Klick wartet.
@@ -44,8 +46,6 @@ enum class Merkmal {
 // geht als Befehl in den Verlauf und lässt sich rückgängig machen; Blättern im Video, Auswahl,
 // Lupe und Klickmodus ändern nur den Zustand. Nach jeder Änderung sagen die Signale, was sich
 // geändert hat; die Ansichten frischen sich daraus selbst auf.
-class Zeitachse;
-
 class Projektsteuerung : public QObject {
     Q_OBJECT
 public:
@@ -59,13 +59,17 @@ public:
     bool Geaendert() const { return !verlauf_.isClean(); }
 
     // --- Befehle (rückgängig zu machen) ---
-    // Ein Klick im Messmodus: Punkt zur Zeit t setzen oder verschieben und, wenn gewünscht,
-    // die Videozeit um die Schrittweite weiterrücken; ein Schritt im Verlauf.
-    void MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t);
+    // Ein Klick im Messmodus auf das Bild zur Zeit t: Punkt setzen oder verschieben und, wenn
+    // gewünscht, die Videozeit um die Schrittweite weiterrücken, mindestens aber aufs nächste
+    // Bild (Schrittziel); ein Schritt im Verlauf. `achse` sind die Bildzeiten des Videos (leer
+    // ohne Video): von dort kommen die genaue Zeit des Bildes und das nächste Bild.
+    void MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t, const Zeitachse& achse);
     // Nimmt alle Punkte eines Verfolgungslaufs auf, als wäre jeder auf sein Bild geklickt
-    // worden, behält die Zehntel der verfolgten und stellt die Videozeit auf `videozeitNachher`;
-    // ein Schritt im Verlauf. Ohne Punkte geschieht nichts.
-    void LaufUebernehmen(const std::vector<Laufpunkt>& punkte, int32_t videozeitNachher);
+    // worden, behält die Zehntel der verfolgten und die genauen Zeiten ihrer Bilder aus `achse`
+    // und stellt die Videozeit auf `videozeitNachher`; ein Schritt im Verlauf. Ohne Punkte
+    // geschieht nichts.
+    void LaufUebernehmen(const std::vector<Laufpunkt>& punkte, int32_t videozeitNachher,
+                         const Zeitachse& achse);
     // Löscht den ausgewählten Punkt (AusgewaehlterMesspunkt); ohne gültige Auswahl nichts.
     void AusgewaehltenMesspunktLoeschen();
     // Ändert die Einstellungen über `aenderung` an einer Kopie. Wirft `aenderung`, bleibt alles,

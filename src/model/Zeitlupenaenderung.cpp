@@ -1,6 +1,7 @@
 #include "model/Zeitlupenaenderung.h"
 
 #include "common/Zahlentext.h"
+#include "model/GenaueZeiten.h"
 #include "model/Subpixel.h"
 #include "video/Videoquelle.h"
 
@@ -23,6 +24,15 @@ Zeitstand ZeitstandVon(const Projektdaten& projekt) {
     return stand;
 }
 
+// Die genaue Zeit eines Bildes wird die genaue Zeit desselben Bildes auf der neuen Achse, so
+// dass ein Wechsel hin und zurück sie genau wiederbringt; ohne Video wird sie gestreckt.
+GenaueZeit GenaueZeitUmrechnen(const GenaueZeit& zeit, const Zeitachse& alt, const Zeitachse& neu) {
+    const int bild = alt.BildBei(zeit.t);
+    if (alt.Anzahl() > 0 && alt.Anzahl() == neu.Anzahl() && alt.Bildzeit(bild) == zeit.t)
+        return GenaueZeitAus(neu.GenaueBildzeit(bild));
+    return GenaueZeitAus(InMillisekunden(zeit) * (neu.Faktor() / alt.Faktor()));
+}
+
 bool GanzeMillisekunde(float t) {
     return std::trunc(t) == t && std::abs(t) < float(std::numeric_limits<int32_t>::max() / 2);
 }
@@ -42,6 +52,12 @@ Zeitstand ZeitstandNachWechsel(const Projektdaten& projekt, const std::optional<
         for (Subpixelpunkt& p : fein)
             p.t = ZeitUmrechnen(p.t, alt, neu);
         SubpixelSchreiben(stand.Zusatzdaten, fein);
+    }
+    std::vector<GenaueZeit> zeiten = GenaueZeitenLesen(stand.Zusatzdaten);
+    if (!zeiten.empty()) {
+        for (GenaueZeit& zeit : zeiten)
+            zeit = GenaueZeitUmrechnen(zeit, alt, neu);
+        GenaueZeitenSchreiben(stand.Zusatzdaten, zeiten);
     }
     stand.t0 = GanzeMillisekunde(stand.t0) ? float(ZeitUmrechnen(int32_t(stand.t0), alt, neu))
                                            : float(stand.t0 * streckung);

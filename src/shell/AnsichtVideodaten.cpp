@@ -170,17 +170,15 @@ void AnsichtVideodaten::AuffrischungBeenden() {
 }
 
 void AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick(bool an) {
-    steuerung_.Aendern(QStringLiteral("Automatischer Fortschritt"), Merkmal::Keins,
-                       [an](Einstellungsstand& s) {
-                           s.Einstellungen.AutomatischerFortschritt = an ? 1 : 0;
-                       });
+    steuerung_.Aendern(
+        QStringLiteral("Automatischer Fortschritt"), Merkmal::Keins,
+        [an](Einstellungsstand& s) { s.Einstellungen.AutomatischerFortschritt = an ? 1 : 0; });
 }
 
 void AnsichtVideodaten::CheckBoxAlleMesspunkteZeigenClick(bool an) {
-    steuerung_.Aendern(QStringLiteral("Alle Messpunkte zeigen"), Merkmal::Keins,
-                       [an](Einstellungsstand& s) {
-                           s.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0;
-                       });
+    steuerung_.Aendern(
+        QStringLiteral("Alle Messpunkte zeigen"), Merkmal::Keins,
+        [an](Einstellungsstand& s) { s.Einstellungen.AlleMesspunkteZeigen = an ? 1 : 0; });
 }
 
 } // namespace kinovark

@@ -69,6 +69,7 @@ public slots:
     void TimerVideoKontrollenTimer();
     void EditSchrittweiteChange();
     void EditSchrittweiteEnter();
+    void ButtonEinBildClick();
 
     // Klicks, Kalibrierung, Wertetabelle
     void ImageVideoScreenMouseDown(Qt::MouseButton taste, QPoint position);
@@ -113,6 +114,8 @@ private:
     void SchrittweiteAnzeigen();
 
     void GeheZu(int32_t t);
+    // Zeit des Bildes, das zu sehen ist; ohne Video die Videozeit.
+    int32_t GezeigteBildzeit() const;
     void Zeitbeschriftungen();
     // Setzt das Bild aus dem letzten Einzelbild, den Überlagerungen und der Rückmeldung der
     // Maus zusammen und zeigt oder verbirgt die Lupe.

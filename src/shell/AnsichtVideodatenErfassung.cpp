@@ -159,16 +159,15 @@ void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint po
         return;
     // Ein Punkt gehört zu dem Bild, auf das geklickt wurde: dessen eigene Zeit, nicht die
     // Stellung des Reglers, die zwischen zwei Bildern liegen kann.
-    const int32_t bildzeit = video_.AngezeigteBildzeit() >= 0 ? video_.AngezeigteBildzeit()
-                                                              : projekt_.Einstellungen.Videozeit;
+    const int32_t bildzeit = GezeigteBildzeit();
     const auto zeigen = [this](Kalibrierdialog dialog) {
         if (dialog == Kalibrierdialog::Koordinatenursprung)
             Rueckfragen::aktuell().Modal(*DialogKoordinatenursprungSetzen);
         else
             Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen2);
     };
-    const bool punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(),
-                                       position.y(), bildzeit, zeigen);
+    const bool punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(), position.y(),
+                                       bildzeit, video_.Zeiten(), zeigen);
     // Die kleine Marke zeigt den Klick sofort, bis das nächste Bild sie ersetzt.
     VideoBild& bild = *PanelVideoBackground->ImageVideoScreen;
     if (punkt && !bild.Bild().isNull()) {
@@ -206,10 +205,9 @@ void AnsichtVideodaten::SpeedButtonLupenmodusClick(bool gedrueckt) {
 
 void AnsichtVideodaten::SpeedButtonT0DefinierenClick() {
     const int32_t position = video_.VideoPositionLesen();
-    steuerung_.Aendern(QStringLiteral("Zeitnullpunkt setzen"), Merkmal::Keins,
-                       [position](Einstellungsstand& s) {
-                           ZeitnullpunktSetzen(s.Einstellungen, position);
-                       });
+    steuerung_.Aendern(
+        QStringLiteral("Zeitnullpunkt setzen"), Merkmal::Keins,
+        [position](Einstellungsstand& s) { ZeitnullpunktSetzen(s.Einstellungen, position); });
 }
 
 void AnsichtVideodaten::GefuehrteKalibrierungBeginnen() {

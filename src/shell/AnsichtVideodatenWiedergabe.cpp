@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 namespace kinovark {
 
@@ -27,10 +28,20 @@ int32_t SchrittweiteAusText(const QString& text) {
 // Jede Taste im Feld ist eine Änderung; aufeinanderfolgende verschmelzen zu einem Schritt.
 void SchrittweiteUebernehmen(Projektsteuerung& steuerung, const QString& text) {
     const int32_t schrittweite = SchrittweiteAusText(text);
-    steuerung.Aendern(QStringLiteral("Bildfortschritt"), Merkmal::Schrittweite,
-                      [schrittweite](Einstellungsstand& s) {
-                          s.Einstellungen.Schrittweite = schrittweite;
-                      });
+    steuerung.Aendern(
+        QStringLiteral("Bildfortschritt"), Merkmal::Schrittweite,
+        [schrittweite](Einstellungsstand& s) { s.Einstellungen.Schrittweite = schrittweite; });
+}
+
+// Ein Bild als Text für das Feld: die mittlere Bilddauer auf vier Stellen ("0,0333" bei 30
+// Bildern je Sekunde), wenn sie auf dieselben ganzen ms führt wie der kürzeste Bildabstand,
+// sonst dieser selbst.
+QString EinBildText(const Zeitachse& achse, int32_t schritt) {
+    const long double mittel =
+        static_cast<long double>(achse.Bildzeit(achse.Anzahl() - 1) - achse.Bildzeit(0)) /
+        (achse.Anzahl() - 1) / 1000.0L;
+    const QString text = KuerzesteDezimalform(double(std::round(mittel * 10000.0L) / 10000.0L));
+    return SchrittweiteAusText(text) == schritt ? text : KuerzesteDezimalform(schritt / 1000.0);
 }
 
 } // namespace
@@ -56,6 +67,8 @@ void AnsichtVideodaten::WiedergabeVerbinden() {
     connect(leiste.EditSchrittweite, &QLineEdit::textChanged, this,
             &AnsichtVideodaten::EditSchrittweiteChange);
     new FloatTastenfilter(leiste.EditSchrittweite, [this] { EditSchrittweiteEnter(); });
+    connect(leiste.ButtonEinBild, &QToolButton::clicked, this,
+            &AnsichtVideodaten::ButtonEinBildClick);
     connect(TimerVideoKontrollen, &QTimer::timeout, this,
             &AnsichtVideodaten::TimerVideoKontrollenTimer);
 }
@@ -91,16 +104,24 @@ void AnsichtVideodaten::ImageButtonPos1Click() {
         GeheZu(0);
 }
 
+// Die Schritte folgen derselben Regel wie der automatische Fortschritt (Schrittziel): jeder
+// Schritt zeigt ein anderes Bild, auch einer, der kürzer ist als ein Bild.
 void AnsichtVideodaten::ImageButtonRewClick() {
-    const auto& e = projekt_.Einstellungen;
     if (video_.VideoAktiv())
-        GeheZu(std::max<int64_t>(0, int64_t(e.Videozeit) - e.Schrittweite));
+        GeheZu(std::max(0, Schrittziel(video_.Zeiten(), projekt_.Einstellungen.Videozeit,
+                                       -projekt_.Einstellungen.Schrittweite, GezeigteBildzeit())));
 }
 
 void AnsichtVideodaten::ImageButtonFwdClick() {
-    const auto& e = projekt_.Einstellungen;
     if (video_.VideoAktiv())
-        GeheZu(std::min<int64_t>(projekt_.Video.VideoDauer, int64_t(e.Videozeit) + e.Schrittweite));
+        GeheZu(std::min(projekt_.Video.VideoDauer,
+                        Schrittziel(video_.Zeiten(), projekt_.Einstellungen.Videozeit,
+                                    projekt_.Einstellungen.Schrittweite, GezeigteBildzeit())));
+}
+
+int32_t AnsichtVideodaten::GezeigteBildzeit() const {
+    const int32_t bildzeit = video_.AngezeigteBildzeit();
+    return bildzeit >= 0 ? bildzeit : projekt_.Einstellungen.Videozeit;
 }
 
 void AnsichtVideodaten::ImageButtonEndClick() {
@@ -142,6 +163,13 @@ void AnsichtVideodaten::EditSchrittweiteEnter() {
     Absichern(this, [&] { SchrittweiteUebernehmen(steuerung_, feld.text()); });
 }
 
+void AnsichtVideodaten::ButtonEinBildClick() {
+    const Zeitachse& achse = video_.Zeiten();
+    const int32_t schritt = EinBildSchritt(achse);
+    if (schritt > 0)
+        PanelZeitleiste->EditSchrittweite->setText(EinBildText(achse, schritt));
+}
+
 // Das Feld wird nur neu geschrieben, wenn es nicht schon die Schrittweite zeigt: so bleibt,
 // was gerade getippt wird ("0,"), im Feld stehen.
 void AnsichtVideodaten::SchrittweiteAnzeigen() {
@@ -165,7 +193,9 @@ void AnsichtVideodaten::ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschrit
 
 void AnsichtVideodaten::Zeitbeschriftungen() {
     const auto& e = projekt_.Einstellungen;
-    const auto sekunden = [&](int32_t ms) { return KurzesFormat((ms - static_cast<long double>(e.t0)) / 1000); };
+    const auto sekunden = [&](int32_t ms) {
+        return KurzesFormat((ms - static_cast<long double>(e.t0)) / 1000);
+    };
     const Zeitleiste& leiste = *PanelZeitleiste;
     leiste.LabelMinVideoTime->setText(sekunden(0) + QStringLiteral(" s "));
     leiste.LabelCurrentVideoTime->setText(sekunden(e.Videozeit) + QStringLiteral(" s"));

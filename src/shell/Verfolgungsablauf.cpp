@@ -126,7 +126,7 @@ std::vector<Laufpunkt> Verfolgungsablauf::Anhalten() {
 void Verfolgungsablauf::Beenden() {
     const std::vector<Laufpunkt> punkte = Anhalten();
     if (!punkte.empty())
-        steuerung_.LaufUebernehmen(punkte, punkte.back().t);
+        steuerung_.LaufUebernehmen(punkte, punkte.back().t, video_.Zeiten());
 }
 
 } // namespace kinovark

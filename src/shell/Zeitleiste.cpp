@@ -12,6 +12,7 @@ namespace kinovark {
 namespace {
 constexpr int Rand = 10;
 constexpr int FeldBreite = 120;
+constexpr int EinBildBreite = 48;
 constexpr int ZeitBreite = 70;
 // Links vom Schieber stehen das Schrittweitenfeld mit seiner Beschriftung und die Anfangszeit.
 constexpr int SchieberLinks = Rand + FeldBreite + 20 + ZeitBreite;
@@ -35,7 +36,13 @@ Zeitleiste::Zeitleiste(QWidget* eltern) : QWidget(eltern) {
     LabelBildfortschritt->setGeometry(Rand, Rand, FeldBreite + 20, 20);
     EditSchrittweite = new QLineEdit(QStringLiteral("0,04"), this);
     EditSchrittweite->setObjectName(QStringLiteral("EditSchrittweite"));
-    EditSchrittweite->setGeometry(Rand, Rand + 22, FeldBreite, 24);
+    EditSchrittweite->setGeometry(Rand, Rand + 22, FeldBreite - EinBildBreite - 4, 24);
+    ButtonEinBild = new QToolButton(this);
+    ButtonEinBild->setObjectName(QStringLiteral("ButtonEinBild"));
+    ButtonEinBild->setText(QStringLiteral("1 Bild"));
+    ButtonEinBild->setToolTip(QStringLiteral(
+        "Bildfortschritt auf ein Bild des Videos setzen: jeder Klick ein Bild weiter"));
+    ButtonEinBild->setGeometry(Rand + FeldBreite - EinBildBreite, Rand + 22, EinBildBreite, 24);
 
     LabelMinVideoTime = Zeitanzeige(QStringLiteral("0 s"), Qt::AlignRight, this);
     LabelMinVideoTime->setObjectName(QStringLiteral("LabelMinVideoTime"));

@@ -9,7 +9,8 @@ class QToolButton;
 
 namespace kinovark {
 
-// Der Streifen unter dem Videobild (84 px): Bildfortschritt, Zeitschieber zwischen den
+// Der Streifen unter dem Videobild (84 px): Bildfortschritt mit der Schaltfläche "1 Bild",
+// Zeitschieber zwischen den
 // Zeiten seiner Enden, darunter mittig die aktuelle Zeit und daneben die t=0-Schaltfläche.
 class Zeitleiste : public QWidget {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
 
     QLabel* LabelBildfortschritt;
     QLineEdit* EditSchrittweite;
+    QToolButton* ButtonEinBild; // "1 Bild": Schrittweite von genau einem Bild
     QLabel* LabelMinVideoTime;
     QSlider* TrackBarVideoTime;
     QLabel* LabelMaxVideoTime;

@@ -12,7 +12,7 @@ std::optional<Spalte> AchsenSpalte(int32_t achse) {
 }
 
 Messwertmodell::Messwertmodell(const Projektdaten& projekt, QObject* eltern)
-    : QAbstractTableModel(eltern), projekt_(projekt) {}
+    : QAbstractTableModel(eltern), projekt_(projekt), fein_(FeinwerteLesen(projekt.Zusatzdaten)) {}
 
 void Messwertmodell::SpaltenSetzen(std::vector<std::optional<Spalte>> spalten) {
     beginResetModel();
@@ -31,6 +31,7 @@ void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
 
 void Messwertmodell::Neu() {
     beginResetModel();
+    fein_ = FeinwerteLesen(projekt_.Zusatzdaten);
     endResetModel();
 }
 
@@ -65,13 +66,13 @@ QVariant Messwertmodell::data(const QModelIndex& index, int rolle) const {
     const bool mitWert = spalte && zeile < projekt_.Messpunkte.size();
     if (rolle == Qt::DisplayRole)
         return mitWert ? Zellentext(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen,
-                                    Zahlformat::Lang)
+                                    fein_, Zahlformat::Lang)
                        : QString();
     if (rolle == kWertRolle) {
         if (!mitWert)
             return std::numeric_limits<double>::quiet_NaN();
         const long double wert =
-            Spaltenwert(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen);
+            Spaltenwert(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen, fein_);
         const bool fehlt = *spalte > Spalte::y && float(wert) == KeinWertF;
         return fehlt || !std::isfinite(double(wert)) ? std::numeric_limits<double>::quiet_NaN()
                                                      : double(wert);

@@ -28,7 +28,7 @@ public:
     void SpaltenSetzen(std::vector<std::optional<Spalte>> spalten);
     // Die beiden Größen des Diagramms (Index wie die Achsenwahl: 0 = t … 8 = ay).
     void AchsenSetzen(int32_t abszisse, int32_t ordinate);
-    // Punkte oder Kalibrierung haben sich geändert: alles neu lesen.
+    // Punkte oder Kalibrierung haben sich geändert: alles neu lesen, auch die Feinwerte.
     void Neu();
 
     std::optional<Spalte> SpalteBei(int spalte) const;
@@ -41,6 +41,8 @@ public:
 
 private:
     const Projektdaten& projekt_;
+    // Einmal je Neu() gelesen: jede Zelle braucht sie.
+    Feinwerte fein_;
     std::vector<std::optional<Spalte>> spalten_;
     int32_t abszisse_ = -1, ordinate_ = -1;
 };

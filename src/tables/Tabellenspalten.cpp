@@ -42,18 +42,18 @@ QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit) {
 }
 
 long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
-                        const TProjektEinstellungen& einstellungen) {
+                        const TProjektEinstellungen& einstellungen, const Feinwerte& fein) {
     using Lang = long double;
     const auto& e = einstellungen;
     switch (spalte) {
     case Spalte::Nummer:
         return punkt.Nr;
     case Spalte::t:
-        return (Lang(punkt.t) - e.t0) / 1000.0L;
+        return (Punktzeit(punkt, fein.Zeiten) - e.t0) / 1000.0L;
     case Spalte::x:
-        return OrtX(punkt, e);
+        return OrtX(punkt, e, fein);
     case Spalte::y:
-        return OrtY(punkt, e);
+        return OrtY(punkt, e, fein);
     case Spalte::v:
         return punkt.v;
     case Spalte::vx:
@@ -71,11 +71,12 @@ long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
 }
 
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,
-                   const TProjektEinstellungen& einstellungen, Zahlformat format) {
+                   const TProjektEinstellungen& einstellungen, const Feinwerte& fein,
+                   Zahlformat format) {
     if (spalte == Spalte::Nummer) {
         return QString::number(punkt.Nr);
     }
-    const long double wert = Spaltenwert(spalte, punkt, einstellungen);
+    const long double wert = Spaltenwert(spalte, punkt, einstellungen, fein);
     if (GespeicherterWert(spalte) && wert == KeinWertF) {
         return QString::fromLatin1(kPlatzhalter);
     }

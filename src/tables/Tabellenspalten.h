@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Feinwerte.h"
 #include "model/Projektdaten.h"
 
 #include <QString>
@@ -23,14 +24,16 @@ enum class Zahlformat { Kurz, Lang };
 // Überschrift mit der Längeneinheit des Projekts, etwa "vx [in m/s]".
 QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit);
 
-// Der Wert der Spalte: t, x und y aus den Rohdaten des Punktes und der aktuellen Kalibrierung
-// (in long double, also auch bei veralteten abgeleiteten Feldern richtig), die übrigen aus
-// den gespeicherten Feldern, wie die Kinematik sie zuletzt berechnet hat.
+// Der Wert der Spalte: t, x und y aus den Rohdaten des Punktes, seinen Feinwerten (genaue
+// Bildzeit, Zehntelpixel) und der aktuellen Kalibrierung (in long double, also auch bei
+// veralteten abgeleiteten Feldern richtig), die übrigen aus den gespeicherten Feldern, wie die
+// Kinematik sie zuletzt berechnet hat.
 long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
-                        const TProjektEinstellungen& einstellungen);
+                        const TProjektEinstellungen& einstellungen, const Feinwerte& fein);
 
 // Zelltext: Nr als ganze Zahl, sonst der Wert im Zahlformat oder "-----" für KeinWert.
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,
-                   const TProjektEinstellungen& einstellungen, Zahlformat format);
+                   const TProjektEinstellungen& einstellungen, const Feinwerte& fein,
+                   Zahlformat format);
 
 } // namespace kinovark

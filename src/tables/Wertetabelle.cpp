@@ -175,6 +175,7 @@ void FuelleWertetabelle(Wertetabelle& grid, const Projektdaten& projekt) {
     constexpr std::array<Spalte, 4> spalten = {Spalte::Nummer, Spalte::t, Spalte::x, Spalte::y};
     const auto& einstellungen = projekt.Einstellungen;
     const auto& punkte = projekt.Messpunkte;
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     grid.fuellend_ = true;
     grid.setHorizontalHeaderLabels({QString(), Spaltenkopf(Spalte::t, einstellungen.Laengeneinheit),
                                     Spaltenkopf(Spalte::x, einstellungen.Laengeneinheit),
@@ -185,8 +186,9 @@ void FuelleWertetabelle(Wertetabelle& grid, const Projektdaten& projekt) {
         SetzeZelle(grid, 0, spalte, QString());
     for (size_t i = 0; i < punkte.size(); ++i)
         for (int spalte = 0; spalte < 4; ++spalte)
-            SetzeZelle(grid, int(i), spalte,
-                       Zellentext(spalten[spalte], punkte[i], einstellungen, Zahlformat::Kurz));
+            SetzeZelle(
+                grid, int(i), spalte,
+                Zellentext(spalten[spalte], punkte[i], einstellungen, fein, Zahlformat::Kurz));
     grid.fuellend_ = false;
     grid.viewport()->update();
 }

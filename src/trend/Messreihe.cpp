@@ -35,11 +35,14 @@ Messreihe DiagrammMessreihe(const Projektdaten& projekt, int abszisse, int ordin
     if (abszisse < 0 || abszisse >= groessen || ordinate < 0 || ordinate >= groessen) {
         return reihe;
     }
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     reihe.x.reserve(projekt.Messpunkte.size());
     reihe.y.reserve(projekt.Messpunkte.size());
     for (const TMesspunkt& punkt : projekt.Messpunkte) {
-        const long double x = Spaltenwert(SpalteDerGroesse(abszisse), punkt, projekt.Einstellungen);
-        const long double y = Spaltenwert(SpalteDerGroesse(ordinate), punkt, projekt.Einstellungen);
+        const long double x =
+            Spaltenwert(SpalteDerGroesse(abszisse), punkt, projekt.Einstellungen, fein);
+        const long double y =
+            Spaltenwert(SpalteDerGroesse(ordinate), punkt, projekt.Einstellungen, fein);
         if (Brauchbar(x) && Brauchbar(y)) {
             reihe.x.push_back(static_cast<double>(x));
             reihe.y.push_back(static_cast<double>(y));

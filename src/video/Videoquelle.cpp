@@ -130,8 +130,9 @@ long double Videoquelle::Zeitfaktor() const {
     return z_->zeitfaktor;
 }
 
-Zeitachse Videoquelle::Zeiten() const {
-    return z_->bilder ? z_->bilder->Zeiten() : Zeitachse();
+const Zeitachse& Videoquelle::Zeiten() const {
+    static const Zeitachse ohneVideo;
+    return z_->bilder ? z_->bilder->Zeiten() : ohneVideo;
 }
 
 double Videoquelle::Bildrate() const {

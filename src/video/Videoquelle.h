@@ -67,7 +67,7 @@ public:
     void ZeitfaktorSetzen(long double faktor);
     long double Zeitfaktor() const;
     // Die Zeiten der Bilder des geöffneten Videos (ohne Video leer).
-    Zeitachse Zeiten() const;
+    const Zeitachse& Zeiten() const;
     // Bilder je Sekunde, wie die Datei sie angibt; 0 ohne Video.
     double Bildrate() const;
     // Zeit (ganze ms ab dem ersten Bild) und Nummer des Bildes, das an der aktuellen Position

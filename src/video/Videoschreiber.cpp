@@ -94,8 +94,9 @@ void Videoschreiber::Innen::OeffneEncoder(const Videoformat& f) {
     encoder->height = codiert.height();
     encoder->pix_fmt = AV_PIX_FMT_YUV420P;
     encoder->time_base =
-        f.bilderProSekunde ? AVRational{1, f.bilderProSekunde} : AVRational{1, 1000};
-    encoder->framerate = {f.bilderProSekunde ? f.bilderProSekunde : 25, 1};
+        f.bilderProSekunde ? AVRational{f.bildrateNenner, f.bilderProSekunde} : AVRational{1, 1000};
+    encoder->framerate =
+        f.bilderProSekunde ? AVRational{f.bilderProSekunde, f.bildrateNenner} : AVRational{25, 1};
     encoder->gop_size = f.schluesselabstand;
     encoder->max_b_frames = f.bBilder;
     if (datei->oformat->flags & AVFMT_GLOBALHEADER) {

@@ -12,6 +12,8 @@ namespace kinovark {
 struct Videoformat {
     QSize groesse;             // aufrecht, so wie das Bild gezeigt werden soll
     int bilderProSekunde = 25; // 0: jedes Bild hat seine eigene Dauer in ms
+    // Bildrate bilderProSekunde / bildrateNenner, etwa 30000/1001 wie bei NTSC-Kameras.
+    int bildrateNenner = 1;
     // Name des FFmpeg-Encoders; fehlt er in dieser FFmpeg-Ausgabe, wird es MPEG-4 Part 2.
     QString encoder = QStringLiteral("mpeg4");
     int schluesselabstand = 12;

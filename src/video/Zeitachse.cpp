@@ -39,10 +39,21 @@ void Zeitachse::Berechnen() {
     // liegt (Bild 57 von 30 Bildern je Sekunde bei 240 aufgenommen: 237,5 ms), auch genau die
     // Hälfte und wird zur geraden Zahl gerundet.
     zeiten_.resize(zeitstempel_.size());
-    std::transform(zeitstempel_.begin(), zeitstempel_.end(), zeiten_.begin(), [this](int64_t z) {
-        return Begrenzt(static_cast<long double>(z) * zaehler_ * faktor_ / nenner_);
-    });
+    for (std::size_t i = 0; i < zeiten_.size(); ++i)
+        zeiten_[i] = Begrenzt(GenaueBildzeit(int(i)));
     dauer_ = std::max(zeiten_.empty() ? 0 : zeiten_.back(), Begrenzt(dateiende_ * faktor_));
+}
+
+long double Zeitachse::GenaueBildzeit(int nummer) const {
+    return static_cast<long double>(zeitstempel_[std::size_t(nummer)]) * zaehler_ * faktor_ /
+           nenner_;
+}
+
+std::optional<long double> Zeitachse::GenaueZeitBei(int32_t ms) const {
+    const auto stelle = std::lower_bound(zeiten_.begin(), zeiten_.end(), ms);
+    if (stelle == zeiten_.end() || *stelle != ms)
+        return std::nullopt;
+    return GenaueBildzeit(int(stelle - zeiten_.begin()));
 }
 
 int Zeitachse::BildBei(int32_t ms) const {
@@ -67,6 +78,32 @@ int32_t ZeitUmrechnen(int32_t t, const Zeitachse& von, const Zeitachse& nach) {
     if (abstand > 0 && bild + 1 < nach.Anzahl())
         neu = std::max(nach.Bildzeit(bild), std::min(neu, nach.Bildzeit(bild + 1) - 1));
     return neu;
+}
+
+int32_t Schrittziel(const Zeitachse& achse, int32_t videozeit, int32_t schritt, int32_t bildzeit) {
+    const int32_t ziel = Begrenzt(static_cast<long double>(videozeit) + schritt);
+    if (schritt == 0 || achse.Anzahl() == 0)
+        return ziel;
+    const int bild = achse.BildBei(bildzeit);
+    if (schritt > 0 && bild + 1 < achse.Anzahl() && achse.BildBei(ziel) <= bild)
+        return achse.Bildzeit(bild + 1);
+    if (schritt < 0 && bild > 0 && achse.BildBei(ziel) >= bild)
+        return achse.Bildzeit(bild - 1);
+    return ziel;
+}
+
+int32_t EinBildSchritt(const Zeitachse& achse) {
+    if (achse.Anzahl() < 2)
+        return 0;
+    // Bilder auf derselben ms (ein zu kleiner Zeitlupenfaktor) zählen nicht: erreichbar ist
+    // von ihnen ohnehin nur das letzte.
+    int32_t kuerzester = 0;
+    for (int i = 1; i < achse.Anzahl(); ++i) {
+        const int32_t abstand = achse.Bildzeit(i) - achse.Bildzeit(i - 1);
+        if (abstand > 0 && (kuerzester == 0 || abstand < kuerzester))
+            kuerzester = abstand;
+    }
+    return kuerzester;
 }
 
 } // namespace kinovark

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kinovark {
@@ -26,6 +27,11 @@ public:
 
     int Anzahl() const { return int(zeiten_.size()); }
     int32_t Bildzeit(int nummer) const { return zeiten_[std::size_t(nummer)]; }
+    // Die Zeit des Bildes ungerundet, in ms: Bildzeit ist sie, zur ganzen ms gerundet.
+    long double GenaueBildzeit(int nummer) const;
+    // Die ungerundete Zeit des Bildes, dessen ganze ms genau `ms` sind; keine, wenn kein Bild
+    // zu dieser Zeit beginnt.
+    std::optional<long double> GenaueZeitBei(int32_t ms) const;
     // Das letzte Bild, dessen Zeit nicht nach `ms` liegt (vor dem ersten Bild: das erste).
     int BildBei(int32_t ms) const;
     // Ende des letzten Bildes in ms.
@@ -50,5 +56,20 @@ private:
 // Eine Zeit zwischen zwei Bildern behält ihren gestreckten Abstand zum Bild davor und bleibt
 // vor dem nächsten.
 int32_t ZeitUmrechnen(int32_t t, const Zeitachse& von, const Zeitachse& nach);
+
+// Wohin ein Schritt um `schritt` ms von der Videozeit `videozeit` aus führt, während das Bild
+// zur Zeit `bildzeit` zu sehen ist. Gerechnet wird von der Videozeit aus, nicht von der
+// gerundeten Bildzeit, so dass ein Schritt von 40 ms bei 30 Bildern je Sekunde die Bilder bei
+// 0, 33, 67, 100, 133 und 200 ms trifft. Zeigte das Ziel aber wieder dasselbe Bild (ein
+// Schritt kürzer als ein Bild, oder die Rundung der Bildzeiten), geht es stattdessen genau ein
+// Bild weiter (zurück) auf dessen Zeit: so kommt jeder Schritt an, auch einer von einem Bild.
+// Ein Schritt von 0 bleibt stehen; am ersten und letzten Bild und ohne Video zählt nur die
+// Summe. Die Grenzen 0 und Dauer zieht der Aufrufer.
+int32_t Schrittziel(const Zeitachse& achse, int32_t videozeit, int32_t schritt, int32_t bildzeit);
+
+// Die Schrittweite in ganzen ms, die von jedem Bild genau zum nächsten führt: der kürzeste
+// Abstand zweier Bilder mit eigener ms. Mit der Regel von Schrittziel kommt damit jeder
+// Schritt genau ein Bild weiter; 0 ohne zwei unterscheidbare Bilder.
+int32_t EinBildSchritt(const Zeitachse& achse);
 
 } // namespace kinovark

@@ -27,7 +27,7 @@ protected:
         MausGedrueckt(steuerung);
         EXPECT_TRUE(projekt.LupeAktiv);
         const bool punkt =
-            MausLosgelassen(steuerung, taste, x, y, projekt.Einstellungen.Videozeit, zeige);
+            MausLosgelassen(steuerung, taste, x, y, projekt.Einstellungen.Videozeit, {}, zeige);
         EXPECT_FALSE(projekt.LupeAktiv);
         return punkt;
     }
@@ -64,7 +64,7 @@ TEST_F(Erfassung, NachDemOeffnenBezugslinieDannUrsprungDannPunkt) {
         EXPECT_EQ(e.BezugX2, 400);
         dialoge.push_back(d);
     };
-    MausLosgelassen(steuerung, Maustaste::Links, 400, 500, 0, pruefe);
+    MausLosgelassen(steuerung, Maustaste::Links, 400, 500, 0, {}, pruefe);
     EXPECT_EQ(dialoge,
               (std::vector{Kalibrierdialog::Bezugslaenge, Kalibrierdialog::Koordinatenursprung}));
     EXPECT_EQ(e.BezugY2, 500);
@@ -102,8 +102,8 @@ TEST_F(Erfassung, ZehnKlicksMitAutomatischemFortschritt) {
 TEST_F(Erfassung, PunktGehoertZurBildzeitNichtZurReglerzeit) {
     Messbereit();
     steuerung.VideozeitSetzen(40); // bei 30 Bildern/s zeigt das Bild 33 ms
-    MausLosgelassen(steuerung, Maustaste::Links, 5, 6, 33, zeige);
-    MausLosgelassen(steuerung, Maustaste::Rechts, 7, 8, 33, zeige);
+    MausLosgelassen(steuerung, Maustaste::Links, 5, 6, 33, {}, zeige);
+    MausLosgelassen(steuerung, Maustaste::Rechts, 7, 8, 33, {}, zeige);
     ASSERT_EQ(projekt.Messpunkte.size(), 1u);
     EXPECT_EQ(projekt.Messpunkte[0].t, 33);
     EXPECT_EQ(projekt.Messpunkte[0].PixelX, 7);
@@ -129,7 +129,7 @@ TEST_F(Erfassung, TastenUndModi) {
         const Projektdaten& p = s.Daten();
         s.ModusSetzen(f.modus);
         MausGedrueckt(s);
-        const bool punkt = MausLosgelassen(s, f.taste, 3, 4, 0, zeige);
+        const bool punkt = MausLosgelassen(s, f.taste, 3, 4, 0, {}, zeige);
         EXPECT_FALSE(p.LupeAktiv);
         EXPECT_EQ(p.Messpunkte.size(), f.punkte) << int(f.modus) << " " << int(f.taste);
         EXPECT_EQ(p.Modus, f.danach) << int(f.modus) << " " << int(f.taste);

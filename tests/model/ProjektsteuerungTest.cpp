@@ -1,4 +1,5 @@
 #include "model/Projektsteuerung.h"
+#include "video/Zeitachse.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
     // Klicks wie im Unterricht: jeder zur aktuellen Videozeit.
     void Klicken(int anzahl) {
         for (int i = 0; i < anzahl; ++i)
-            steuerung.MesspunktAufnehmen(100 + i, 200 - i, steuerung.Daten().Einstellungen.Videozeit);
+            steuerung.MesspunktAufnehmen(100 + i, 200 - i, steuerung.Daten().Einstellungen.Videozeit, {});
     }
 
     void Auswaehlen(int32_t index) {
@@ -68,9 +69,9 @@ TEST_F(Steuerung, ZehnKlicksZehnmalRueckgaengigUndZehnmalWiederherstellen) {
 TEST_F(Steuerung, KlickAufVorhandeneZeitVerschiebtUndRueckgaengigKommtZurueck) {
     steuerung.Aendern({}, Merkmal::Keins,
                       [](Einstellungsstand& s) { s.Einstellungen.AutomatischerFortschritt = 0; });
-    steuerung.MesspunktAufnehmen(10, 20, 80);
-    steuerung.MesspunktAufnehmen(30, 40, 40);
-    steuerung.MesspunktAufnehmen(50, 60, 80);
+    steuerung.MesspunktAufnehmen(10, 20, 80, {});
+    steuerung.MesspunktAufnehmen(30, 40, 40, {});
+    steuerung.MesspunktAufnehmen(50, 60, 80, {});
     EXPECT_EQ(Punkte(steuerung), (std::vector<Punkt>{{1, 40, 30, 40, {}}, {2, 80, 50, 60, {}}}));
     steuerung.Rueckgaengig();
     EXPECT_EQ(Punkte(steuerung), (std::vector<Punkt>{{1, 40, 30, 40, {}}, {2, 80, 10, 20, {}}}));
@@ -95,7 +96,7 @@ TEST_F(Steuerung, RueckgaengigNachKlickInUnregelmaessigerListe) {
         p.Reserve1 = 5;
     }
     steuerung.Ersetzen(std::move(geladen));
-    steuerung.MesspunktAufnehmen(9, 9, 0);
+    steuerung.MesspunktAufnehmen(9, 9, 0, {});
     EXPECT_EQ(Punkte(steuerung).front(), (Punkt{1, 0, 9, 9, {}}));
     steuerung.Rueckgaengig();
     EXPECT_EQ(Punkte(steuerung), vorher);

@@ -2,6 +2,7 @@
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
+#include "video/Zeitachse.h"
 #include "model/Zusatzbloecke.h"
 
 #include "support/Dateien.h"
@@ -29,7 +30,7 @@ void Kalibrieren(Projektsteuerung& steuerung) {
 
 TEST(Subpixel, EinLaufIstEinSchrittUndBehaeltSeineZehntel) {
     Projektsteuerung steuerung;
-    steuerung.LaufUebernehmen(kLauf, 120);
+    steuerung.LaufUebernehmen(kLauf, 120, {});
     const Projektdaten& p = steuerung.Daten();
     ASSERT_EQ(p.Messpunkte.size(), 3u);
     EXPECT_EQ(steuerung.Verlauf().count(), 1);
@@ -52,7 +53,7 @@ TEST(Subpixel, EinLaufIstEinSchrittUndBehaeltSeineZehntel) {
 
 TEST(Subpixel, BlockUeberstehtSpeichernOeffnenUndEinenFremdenLeser) {
     Projektsteuerung steuerung;
-    steuerung.LaufUebernehmen(kLauf, 0);
+    steuerung.LaufUebernehmen(kLauf, 0, {});
     Projektdaten projekt = steuerung.Daten();
     TZusatzblock fremd;
     fremd.fill(0x5A);
@@ -87,7 +88,7 @@ TEST(Subpixel, KinematikRechnetMitDenZehnteln) {
         // Von Hand auf (104, 50) gesetzt: x 1,04, y 0,50 ohne Zehntel.
         {"zweiter Punkt von Hand gesetzt",
          [](Projektsteuerung& s, Projektdaten& p) {
-             s.MesspunktAufnehmen(104, 50, 40);
+             s.MesspunktAufnehmen(104, 50, 40, {});
              p = s.Daten();
          },
          0.925, 1.05, 3.125, 0.05, 0.475, 10.625},
@@ -101,7 +102,7 @@ TEST(Subpixel, KinematikRechnetMitDenZehnteln) {
         SCOPED_TRACE(fall.name);
         Projektsteuerung steuerung;
         Kalibrieren(steuerung);
-        steuerung.LaufUebernehmen(kLauf, 0);
+        steuerung.LaufUebernehmen(kLauf, 0, {});
         Projektdaten projekt = steuerung.Daten();
         fall.danach(steuerung, projekt);
         BerechneAlleMesspunkte(projekt);
@@ -118,14 +119,14 @@ TEST(Subpixel, KinematikRechnetMitDenZehnteln) {
 
 TEST(Subpixel, VonHandAngeklicktePunkteDesLaufsHabenKeineZehntel) {
     Projektsteuerung steuerung;
-    steuerung.LaufUebernehmen({{0, {100.3, 50.2}, false}, {40, {103.7, 49.6}, true}}, 0);
+    steuerung.LaufUebernehmen({{0, {100.3, 50.2}, false}, {40, {103.7, 49.6}, true}}, 0, {});
     const auto fein = SubpixelLesen(steuerung.Daten().Zusatzdaten);
     ASSERT_EQ(fein.size(), 1u);
     EXPECT_EQ(fein[0].t, 40);
     EXPECT_EQ(steuerung.Daten().Messpunkte[0].PixelX, 100);
     // Ein Klick von Hand auf den verfolgten Punkt nimmt ihm seine Zehntel, rückgängig kommen sie
     // wieder.
-    steuerung.MesspunktAufnehmen(104, 50, 40);
+    steuerung.MesspunktAufnehmen(104, 50, 40, {});
     EXPECT_TRUE(SubpixelLesen(steuerung.Daten().Zusatzdaten).empty());
     steuerung.Rueckgaengig();
     EXPECT_EQ(SubpixelLesen(steuerung.Daten().Zusatzdaten), fein);

@@ -66,7 +66,7 @@ TEST_F(DiagrammansichtTest, ZwischenZweiNahenPunktenGewinntDerSpaetere) {
     // Ein später Punkt staucht die ersten fünf, bis Nachbarn näher als 2 · 17 Pixel liegen,
     // ihre übernächsten aber weiter als 17 Pixel von der Mitte.
     const int abstand = (Lage(2) - Lage(1)).manhattanLength();
-    fenster->Steuerung().MesspunktAufnehmen(0, 0, 40 * (160 * abstand / 30 / 40));
+    fenster->Steuerung().MesspunktAufnehmen(0, 0, 40 * (160 * abstand / 30 / 40), {});
     const QPoint mitte = (Lage(1) + Lage(2)) / 2;
     const auto weite = [&](int i) {
         const QPoint d = Lage(i) - mitte;
@@ -144,7 +144,7 @@ TEST_F(DiagrammansichtTest, AchsenwechselNimmtDieHervorhebung) {
 }
 
 TEST_F(DiagrammansichtTest, AuswahlfelderFolgenRueckgaengigUndWiederherstellen) {
-    fenster->Steuerung().MesspunktAufnehmen(60, 120, 240); // eigener Schritt davor
+    fenster->Steuerung().MesspunktAufnehmen(60, 120, 240, {}); // eigener Schritt davor
     AchseWaehlen("ComboBoxOrdinate", 5);
     struct Fall {
         Qt::Key taste;

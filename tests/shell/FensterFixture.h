@@ -27,7 +27,7 @@ protected:
     // Punkte zu den Zeiten 0, 40, 80, ... ms, aufgenommen wie durch Klicks.
     void PunkteSetzen(int anzahl) {
         for (int i = 0; i < anzahl; ++i)
-            fenster->Steuerung().MesspunktAufnehmen(10 * i, 20 * i, 40 * i);
+            fenster->Steuerung().MesspunktAufnehmen(10 * i, 20 * i, 40 * i, {});
     }
 
     // Die Bedienelemente des Fensters, über ihre Namen gefunden.

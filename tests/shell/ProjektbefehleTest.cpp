@@ -341,7 +341,7 @@ TEST_F(Projektbefehle, SpeichernFragtNurOhneBekannteDatei) {
     ASSERT_TRUE(fenster->SpeichernClick());
     EXPECT_EQ(fenster->Projekt().Projektdatei, datei);
 
-    fenster->Steuerung().MesspunktAufnehmen(1, 2, 400);
+    fenster->Steuerung().MesspunktAufnehmen(1, 2, 400, {});
     rueckfragen.dateien = {Pfad("falsch.Kinovark")};
     ASSERT_TRUE(fenster->SpeichernClick());
     EXPECT_EQ(rueckfragen.dateien.size(), 1u);
@@ -351,7 +351,7 @@ TEST_F(Projektbefehle, SpeichernFragtNurOhneBekannteDatei) {
     EXPECT_FALSE(QFile::exists(Pfad("falsch.Kinovark")));
 
     // Beenden mit Ja speichert ebenso in die bekannte Datei und schließt dann.
-    fenster->Steuerung().MesspunktAufnehmen(1, 2, 480);
+    fenster->Steuerung().MesspunktAufnehmen(1, 2, 480, {});
     rueckfragen.antworten = {Antwort::Ja};
     EXPECT_TRUE(fenster->close());
     ProjektdateiLesen(gespeichert, datei);

@@ -28,11 +28,12 @@ struct Rezept {
     int schluesselabstand;
     int bBilder;
     int drehung; // im Uhrzeigersinn, um das Bild aufrecht zu zeigen
+    int bildrateNenner = 1;
 };
 
 constexpr QSize Klein{160, 120};
 
-const std::array<Rezept, 13> Rezepte{{
+const std::array<Rezept, 14> Rezepte{{
     {Art::Mpeg1Mpg, "mpeg1.mpg", "mpeg1video", Klein, 60, 25, 12, 2, 0},
     {Art::Mpeg1OhneB, "mpeg1ohneb.mpg", "mpeg1video", Klein, 60, 25, 12, 0, 0},
     {Art::Mpeg4Avi, "mpeg4.avi", "mpeg4", Klein, 60, 25, 12, 2, 0},
@@ -46,6 +47,7 @@ const std::array<Rezept, 13> Rezepte{{
     {Art::HevcMp4Hochkant, "hevc.mp4", "libx265", Klein, 60, 30, 30, 3, 90},
     {Art::HevcMov60, "hevc60.mov", "libx265", Klein, 90, 60, 60, 3, 270},
     {Art::H264Mov60, "h264_60.mov", "libx264", Klein, 90, 60, 60, 3, 0},
+    {Art::Ntsc, "ntsc.mp4", "libx264", Klein, 60, 30000, 250, 3, 0, 1001},
 }};
 
 // Die Bilddauern der Art mit wechselnder Bildrate, in ms, reihum.
@@ -62,13 +64,14 @@ const Rezept& RezeptFuer(Art art) {
 
 // Zeitstempel und Dauer jedes Bildes in Schritten: Bildern bei fester Bildrate, sonst ms.
 struct Zeitplan {
-    int schritteProSekunde;
+    long double schritteProSekunde;
     std::vector<int64_t> pts;
     std::vector<int64_t> dauer;
 };
 
 Zeitplan PlaneZeiten(const Rezept& r) {
-    Zeitplan plan{r.bilderProSekunde ? r.bilderProSekunde : 1000, {}, {}};
+    Zeitplan plan{
+        r.bilderProSekunde ? r.bilderProSekunde / (long double)r.bildrateNenner : 1000, {}, {}};
     int64_t pts = 0;
     for (int i = 0; i < r.bilder; ++i) {
         const int64_t dauer =
@@ -80,8 +83,12 @@ Zeitplan PlaneZeiten(const Rezept& r) {
     return plan;
 }
 
-int32_t InMillisekunden(int64_t schritte, int schritteProSekunde) {
-    return int32_t(std::nearbyint(schritte * 1000.0L / schritteProSekunde));
+long double GenauInMillisekunden(int64_t schritte, long double schritteProSekunde) {
+    return schritte * 1000.0L / schritteProSekunde;
+}
+
+int32_t InMillisekunden(int64_t schritte, long double schritteProSekunde) {
+    return int32_t(std::nearbyint(GenauInMillisekunden(schritte, schritteProSekunde)));
 }
 
 QSize Aufrecht(const Rezept& r) {
@@ -96,6 +103,7 @@ void SchreibeAlle(const Rezept& r, const Zeitplan& plan, const QString& pfad) {
 #endif
     Videoschreiber schreiber(pfad, {.groesse = Aufrecht(r),
                                     .bilderProSekunde = r.bilderProSekunde,
+                                    .bildrateNenner = r.bildrateNenner,
                                     .encoder = QString::fromLatin1(r.encoder),
                                     .schluesselabstand = r.schluesselabstand,
                                     .bBilder = r.bBilder,
@@ -112,7 +120,7 @@ void SchreibeAlle(const Rezept& r, const Zeitplan& plan, const QString& pfad) {
 std::vector<Art> KleineArten() {
     return {Art::Mpeg1Mpg,        Art::Mpeg1OhneB, Art::Mpeg4Avi,   Art::Wmv2Wmv,
             Art::H264Mp4,         Art::Hochkant,   Art::Bildrate30, Art::VariableBildrate,
-            Art::HevcMp4Hochkant, Art::HevcMov60,  Art::H264Mov60};
+            Art::HevcMp4Hochkant, Art::HevcMov60,  Art::H264Mov60,  Art::Ntsc};
 }
 
 const char* Name(Art art) {
@@ -122,11 +130,12 @@ const char* Name(Art art) {
 Testvideo Schreibe(Art art, const QString& ordner) {
     av_log_set_level(AV_LOG_ERROR);
     const Rezept& rezept = RezeptFuer(art);
-    Testvideo video{QDir(ordner).filePath(rezept.name), Aufrecht(rezept), {}, 0};
+    Testvideo video{QDir(ordner).filePath(rezept.name), Aufrecht(rezept), {}, 0, {}};
     const Zeitplan plan = PlaneZeiten(rezept);
     SchreibeAlle(rezept, plan, video.pfad);
     for (int64_t pts : plan.pts) {
         video.bildzeiten.push_back(InMillisekunden(pts, plan.schritteProSekunde));
+        video.genaueBildzeiten.push_back(GenauInMillisekunden(pts, plan.schritteProSekunde));
     }
     video.dauer = InMillisekunden(plan.pts.back() + plan.dauer.back(), plan.schritteProSekunde);
     return video;

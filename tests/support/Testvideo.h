@@ -29,6 +29,7 @@ enum class Art {
     HevcMp4Hochkant, // HEVC in MP4, B-Bilder, Drehmatrix um 90°
     HevcMov60,       // HEVC in MOV, 60 Bilder je Sekunde, B-Bilder, Drehmatrix um 270°
     H264Mov60,       // H.264 in MOV, 60 Bilder je Sekunde, B-Bilder
+    Ntsc,            // H.264 in MP4 mit 30000/1001 Bildern je Sekunde
 };
 
 // Alle kleinen Arten für die Tests (ohne FullHd, das die Messungen brauchen).
@@ -37,9 +38,10 @@ const char* Name(Art art);
 
 struct Testvideo {
     QString pfad;
-    QSize groesse;                   // aufrecht, so wie das Bild gezeigt wird
-    std::vector<int32_t> bildzeiten; // ms ab dem ersten Bild, gerundet, je Bildnummer
-    int32_t dauer = 0;               // Ende des letzten Bildes in ms
+    QSize groesse;                             // aufrecht, so wie das Bild gezeigt wird
+    std::vector<int32_t> bildzeiten;           // ms ab dem ersten Bild, gerundet, je Bildnummer
+    int32_t dauer = 0;                         // Ende des letzten Bildes in ms
+    std::vector<long double> genaueBildzeiten; // die Bildzeiten ungerundet
 };
 
 // Schreibt das Video der Art in den Ordner und beschreibt es.

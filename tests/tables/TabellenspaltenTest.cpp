@@ -33,8 +33,8 @@ protected:
         punkt.v = 1.25f;
         punkt.ax = KeinWertF;
     }
-    QString Kurz(Spalte s) const { return Zellentext(s, punkt, einstellungen, Zahlformat::Kurz); }
-    QString Lang(Spalte s) const { return Zellentext(s, punkt, einstellungen, Zahlformat::Lang); }
+    QString Kurz(Spalte s) const { return Zellentext(s, punkt, einstellungen, {}, Zahlformat::Kurz); }
+    QString Lang(Spalte s) const { return Zellentext(s, punkt, einstellungen, {}, Zahlformat::Lang); }
 
     TProjektEinstellungen einstellungen;
     TMesspunkt punkt;
@@ -77,8 +77,8 @@ TEST(OrtAusPixeln, TabelleUndKinematikGleichGenau) {
         const TMesspunkt& punkt = projekt.Messpunkte.front();
         const long double x = (int64_t{f.px} - f.ux) * static_cast<long double>(f.skalierung);
         const long double y = (int64_t{f.uy} - f.py) * static_cast<long double>(f.skalierung);
-        EXPECT_EQ(Spaltenwert(Spalte::x, punkt, projekt.Einstellungen), x) << f.px;
-        EXPECT_EQ(Spaltenwert(Spalte::y, punkt, projekt.Einstellungen), y) << f.py;
+        EXPECT_EQ(Spaltenwert(Spalte::x, punkt, projekt.Einstellungen, {}), x) << f.px;
+        EXPECT_EQ(Spaltenwert(Spalte::y, punkt, projekt.Einstellungen, {}), y) << f.py;
         EXPECT_EQ(punkt.x, static_cast<float>(x)) << f.px;
         EXPECT_EQ(punkt.y, static_cast<float>(y)) << f.py;
     }

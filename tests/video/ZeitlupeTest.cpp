@@ -125,7 +125,7 @@ protected:
             ASSERT_EQ(quelle.AngezeigteBildzeit(), Zeit(n, rate)) << "Bild " << n;
             steuerung.MesspunktAufnehmen(int32_t(std::lround(scheibe.x())),
                                          int32_t(std::lround(scheibe.y())),
-                                         quelle.AngezeigteBildzeit());
+                                         quelle.AngezeigteBildzeit(), quelle.Zeiten());
         }
     }
 
@@ -231,7 +231,7 @@ TEST_F(Zeitlupentest, ZehntelVerfolgterPunkteFolgenDerRate) {
     std::vector<Laufpunkt> lauf;
     for (int n : {2, 5, 9})
         lauf.push_back({Zeit(n, Aufnahmerate), QPointF(40.3, 10.0 + n + 0.6), true});
-    steuerung.LaufUebernehmen(lauf, Zeit(9, Aufnahmerate));
+    steuerung.LaufUebernehmen(lauf, Zeit(9, Aufnahmerate), quelle.Zeiten());
     const auto zehntel = [&] {
         const std::vector<Subpixelpunkt> fein = SubpixelLesen(steuerung.Daten().Zusatzdaten);
         std::vector<std::optional<QPointF>> orte;

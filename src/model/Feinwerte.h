@@ -1,0 +1,24 @@
+#pragma once
+
+#include "model/GenaueZeiten.h"
+#include "model/Subpixel.h"
+
+#include <QPointF>
+#include <vector>
+
+namespace kinovark {
+
+// Was ein Punkt genauer weiß, als die Projektdatei in ihm festhält: die Zehntelpixel eines
+// verfolgten Punktes und die genaue Zeit seines Bildes. Einmal aus den Zusatzblöcken gelesen,
+// gilt es für alle Punkte einer Berechnung oder Tabelle.
+struct Feinwerte {
+    std::vector<Subpixelpunkt> Pixel;
+    std::vector<GenaueZeit> Zeiten;
+};
+
+Feinwerte FeinwerteLesen(const std::vector<TZusatzblock>& bloecke);
+
+// Die Bildstelle des Punktes mit Zehnteln, wo er sie hat, sonst in ganzen Pixeln.
+QPointF Bildstelle(const TMesspunkt& punkt, const Feinwerte& fein);
+
+} // namespace kinovark
