@@ -10,6 +10,10 @@ LupenBild::LupenBild(QWidget* videobild, QWidget* eltern) : QWidget(eltern), vid
     setFixedSize(160, 160);
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
+    // Ein Klick in die Lupe ist ein Klick ins Videobild, auch für den Fokus: die Lupe selbst
+    // verschwindet wieder und nähme ihn sonst mit.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(videobild);
     hide();
 }
 

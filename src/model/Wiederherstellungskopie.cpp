@@ -3,6 +3,7 @@
 #include "common/DateiSchreiben.h"
 #include "common/Fehler.h"
 #include "model/Projektdatei.h"
+#include "model/Zusatzbloecke.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,26 @@ namespace kinovark {
 namespace {
 
 constexpr int Hoechstverzug = 1000; // ms zwischen einer Änderung und der Kopie
+
+// Das Projektformat hat kein Feld für den eigenen Namen; die Kopie trägt ihn als UTF-8 in einem
+// Zusatzblock, nur solange das Projekt einen hat. Eine Kopie ohne den Block (eines nie
+// gespeicherten Projekts oder eines älteren Programms) ergibt ein Projekt ohne Namen.
+constexpr char kProjektnamenKennung[] = "KVPRJNAM";
+
+void ProjektnamenEintragen(Projektdaten& abbild) {
+    ZusatzSchreiben(abbild.Zusatzdaten, kProjektnamenKennung,
+                    abbild.Projektdatei.isEmpty()
+                        ? std::nullopt
+                        : std::optional<QByteArray>(abbild.Projektdatei.toUtf8()));
+}
+
+// Der Name kommt aus dem Block in das Projekt, der Block selbst nicht: gespeichert wird das
+// Projekt ohne ihn.
+void ProjektnamenAuslesen(Projektdaten& projekt) {
+    if (const auto name = ZusatzLesen(projekt.Zusatzdaten, kProjektnamenKennung))
+        projekt.Projektdatei = QString::fromUtf8(*name);
+    ZusatzSchreiben(projekt.Zusatzdaten, kProjektnamenKennung, std::nullopt);
+}
 
 QString Standardpfad() {
     const QString ordner = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
@@ -44,6 +65,7 @@ bool Wiederherstellungskopie::Vorhanden() const {
 Projektdaten Wiederherstellungskopie::Lesen() const {
     Projektdaten projekt;
     ProjektdateiLesen(projekt, pfad_);
+    ProjektnamenAuslesen(projekt);
     return projekt;
 }
 
@@ -67,8 +89,9 @@ void Wiederherstellungskopie::JetztSchreiben() {
     takt_.stop();
     if (!steuerung_.Geaendert())
         return;
-    schreiber_.Starte([abbild = steuerung_.Daten(), pfad = pfad_] {
+    schreiber_.Starte([abbild = steuerung_.Daten(), pfad = pfad_]() mutable {
         try {
+            ProjektnamenEintragen(abbild);
             QDir().mkpath(QFileInfo(pfad).absolutePath());
             ProjektdateiSchreiben(abbild, pfad);
         } catch (const std::exception&) {

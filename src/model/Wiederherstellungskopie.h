@@ -23,7 +23,8 @@ public:
 
     const QString& Pfad() const { return pfad_; }
     bool Vorhanden() const;
-    // Liest die Kopie; eine beschädigte wirft Fehler.
+    // Liest die Kopie, mit dem Namen der Projektdatei, den das Projekt beim Schreiben hatte
+    // (leer, wenn es nie gespeichert war); eine beschädigte wirft Fehler.
     Projektdaten Lesen() const;
     // Löscht die Kopie (nach Abwarten eines laufenden Schreibens).
     void Entfernen();

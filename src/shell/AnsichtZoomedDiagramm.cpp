@@ -113,6 +113,11 @@ void AnsichtZoomedDiagramm::AchsenSetzen(Achsen achsen, Trendmodell modell) {
     UpdateDiagramm();
 }
 
+void AnsichtZoomedDiagramm::TrendmodellSetzen(Trendmodell modell) {
+    trendmodell_ = modell;
+    UpdateDiagramm();
+}
+
 void AnsichtZoomedDiagramm::showEvent(QShowEvent* ereignis) {
     QWidget::showEvent(ereignis);
     FuelleZoomTabelle();

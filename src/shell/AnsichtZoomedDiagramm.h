@@ -25,6 +25,8 @@ public:
     // Die Größen, die das große Diagramm zeigt (die der Achsenwahl der Tabellenansicht).
     // Mit ihnen das Modell der Trendkurvenwahl, dessen Kurve es zeichnet.
     void AchsenSetzen(Achsen achsen, Trendmodell modell);
+    // Die Trendkurvenwahl zeigt ein anderes Modell (auch nach Rückgängig im großen Diagramm).
+    void TrendmodellSetzen(Trendmodell modell);
     // Zeichnet das große Diagramm neu, wenn die Ansicht sichtbar ist.
     void UpdateDiagramm();
     void FuelleZoomTabelle();

@@ -4,6 +4,7 @@
 #include "common/Rueckfragen.h"
 #include "shell/MitgelieferteDatei.h"
 #include "shell/UseHTMLHelp.h"
+#include "shell/Verlaufstasten.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -53,6 +54,7 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     const Programmmenue& menue = *PopupMenuProgramm;
     addActions({menue.NeuesProjekt, menue.ProjektOeffnen, menue.ProjektSpeichern,
                 menue.Rueckgaengig, menue.Wiederherstellen, Messwertlschen2, KinovarkHilfe});
+    new Verlaufstasten(this, {menue.Rueckgaengig, menue.Wiederherstellen});
     DialogUeberKinovark = new DialogInfo(this);
     DialogUeberKinovark->setObjectName(QStringLiteral("DialogUeberKinovark"));
 
@@ -128,6 +130,10 @@ void Hauptfenster::BefehleVerbinden() {
             &Hauptfenster::SpeedButtonZoomDiagrammClick);
     connect(PanelMainZoomedDiagramm, &AnsichtZoomedDiagramm::VerkleinernVerlangt, this,
             &Hauptfenster::SpeedButtonZoomOutClick);
+    connect(PanelMainAusfuehrlicheWertetabelle, &AnsichtTabelle::TrendkurveGeaendert, this, [this] {
+        PanelMainZoomedDiagramm->TrendmodellSetzen(
+            PanelMainAusfuehrlicheWertetabelle->GewaehltesTrendmodell());
+    });
 }
 
 void Hauptfenster::FormCreate() {
@@ -261,7 +267,8 @@ void Hauptfenster::SpeedButtonZoomDiagrammClick() {
     PanelWindows->hide();
     HervorhebungLoeschen();
     const AnsichtTabelle& tabelle = *PanelMainAusfuehrlicheWertetabelle;
-    PanelMainZoomedDiagramm->AchsenSetzen(tabelle.GewaehlteAchsen(), tabelle.GewaehltesTrendmodell());
+    PanelMainZoomedDiagramm->AchsenSetzen(tabelle.GewaehlteAchsen(),
+                                          tabelle.GewaehltesTrendmodell());
     ZeigeAnsicht(PanelMainZoomedDiagramm);
     UpdateDiagramm(false);
 }

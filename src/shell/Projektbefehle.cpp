@@ -154,16 +154,18 @@ struct Projektbefehle {
         fenster.TitelSetzen();
     }
 
-    // Die wiederhergestellten Punkte kommen als ungespeichertes Projekt ohne Projektdatei.
+    // Die wiederhergestellten Punkte kommen als ungespeichertes Projekt unter dem Namen, den es
+    // vor dem Absturz hatte; das Video wird auch neben dieser Projektdatei gesucht.
     static void WiederhergestelltesProjektZeigen(Hauptfenster& fenster, Projektdaten projekt) {
         const Ladevorgang laden(fenster.steuerung_);
-        const QString kopie = fenster.wiederherstellung_.Pfad();
+        const QString ort = projekt.Projektdatei.isEmpty() ? fenster.wiederherstellung_.Pfad()
+                                                           : projekt.Projektdatei;
         fenster.steuerung_.Ersetzen(std::move(projekt), true);
         Videoquelle& video = fenster.video_;
         video.VideoAktivieren();
         video.VideoStoppen();
         video.VideoLeeren();
-        if (VideoSuchen(fenster, kopie)) {
+        if (VideoSuchen(fenster, ort)) {
             GeladenesVideoZeigen(fenster);
         } else {
             // Ohne Video lässt sich nicht weitermessen, aber die Punkte lassen sich speichern.

@@ -16,6 +16,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace kinovark {
 
@@ -133,7 +134,8 @@ std::vector<double> AlsDouble(const std::vector<float>& werte) {
 } // namespace
 
 Trendbedienung::Trendbedienung(Projektsteuerung& steuerung, QWidget* eltern)
-    : QWidget(eltern), steuerung_(steuerung) {
+    : QWidget(eltern), steuerung_(steuerung),
+      gespeicherteTrendkurve_(steuerung.Daten().Diagramm.Trendkurve) {
     setObjectName(QStringLiteral("Trendbedienung"));
     auto* titel = new QLabel(QStringLiteral("Trendkurve"), this);
     titel->setGeometry(0, 4, 200, 20);
@@ -197,9 +199,10 @@ Trendbedienung::Trendbedienung(Projektsteuerung& steuerung, QWidget* eltern)
     connect(&steuerung_, &Projektsteuerung::PunkteGeaendert, this, punkteNeu);
     connect(&steuerung_, &Projektsteuerung::KalibrierungGeaendert, this, punkteNeu);
     connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
-            &Trendbedienung::GespeichertesZeigen);
+            &Trendbedienung::NachDiagrammaenderung);
     connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, [this] {
         reihe_.reset();
+        gespeicherteTrendkurve_ = steuerung_.Daten().Diagramm.Trendkurve;
         FelderFuellen();
     });
 }
@@ -223,9 +226,13 @@ bool Trendbedienung::ErstesZeigen() {
 }
 
 void Trendbedienung::TrendkurveWaehlen(int32_t trendkurve) {
+    AuswahlStellen(trendkurve);
+    ComboBoxRegressionsartChange();
+}
+
+void Trendbedienung::AuswahlStellen(int32_t trendkurve) {
     const bool gueltig = trendkurve >= 0 && trendkurve < ComboBoxRegressionsart->count();
     ComboBoxRegressionsart->setCurrentIndex(gueltig ? trendkurve : 0);
-    ComboBoxRegressionsartChange();
 }
 
 // "Keine" verbirgt Formelstreifen und Parameterfeld, jede Kurve zeigt beide und von den vier
@@ -238,7 +245,12 @@ void Trendbedienung::ComboBoxRegressionsartChange() {
             QStringLiteral("Trendkurve"), Merkmal::Diagramm,
             [trendkurve](Einstellungsstand& s) { s.Diagramm.Trendkurve = trendkurve; });
     }
-    const Trendmodell modell = ModellAusIndex(trendkurve);
+    ModellZeigen();
+    UpdateRegressionskurven();
+}
+
+void Trendbedienung::ModellZeigen() {
+    const Trendmodell modell = GewaehltesModell();
     const bool mitKurve = modell != Trendmodell::Keine;
     PanelFunction->setVisible(mitKurve);
     PanelRegressionsparameter->setVisible(mitKurve);
@@ -246,7 +258,22 @@ void Trendbedienung::ComboBoxRegressionsartChange() {
     for (Parameterfeld* feld : felder_)
         feld->setVisible(feld->Modell() == modell);
     emit TrendkurveGeaendert();
-    UpdateRegressionskurven();
+}
+
+// Hat sich die gespeicherte Trendkurve geändert, ohne dass die Auswahl sie gewählt hat
+// (Rückgängig, Wiederherstellen), folgt die Auswahl ihr. Sonst darf die Auswahl von der
+// gespeicherten abweichen: beim ersten Zeigen nach dem Start steht sie auf "Keine", und bis
+// dahin (noch ohne Eintrag) bleibt sie ganz unberührt.
+void Trendbedienung::NachDiagrammaenderung() {
+    const int32_t gespeichert = steuerung_.Daten().Diagramm.Trendkurve;
+    const bool gewechselt = std::exchange(gespeicherteTrendkurve_, gespeichert) != gespeichert;
+    if (inBehandlung_)
+        return;
+    if (gewechselt && ComboBoxRegressionsart->currentIndex() >= 0) {
+        AuswahlStellen(gespeichert);
+        ModellZeigen();
+    }
+    GespeichertesZeigen();
 }
 
 void Trendbedienung::UpdateRegressionskurven() {

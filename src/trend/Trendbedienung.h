@@ -57,6 +57,12 @@ private:
                             Merkmal merkmal = Merkmal::Diagramm);
     // Läuft für jedes Modell, dessen Parameterfeld gezeigt wird.
     void UpdateRegressionskurven();
+    // Stellt die Auswahl auf die Trendkurve (ein ungültiger Wert: "Keine"), ohne etwas zu
+    // speichern.
+    void AuswahlStellen(int32_t trendkurve);
+    // Formelstreifen, Gütezeile und Parameterfeld passend zum gewählten Modell zeigen.
+    void ModellZeigen();
+    void NachDiagrammaenderung();
     void FormelUndGueteZeigen(Trendmodell modell, const std::vector<double>& werte,
                               const QStringList& texte);
     void GespeichertesZeigen();
@@ -75,6 +81,8 @@ private:
     std::optional<Messreihe> reihe_; // Punkte des Diagramms, bis sich Punkte oder Achsen ändern
     int reiheAbszisse_ = -1;
     int reiheOrdinate_ = -1;
+    // Die gespeicherte Trendkurve, wie die Bedienung sie zuletzt gesehen hat.
+    int32_t gespeicherteTrendkurve_ = 0;
     bool inBehandlung_ = false; // die eigene Speicherung meldet sich zurück
 };
 

@@ -10,6 +10,9 @@ VideoBild::VideoBild(QWidget* eltern) : QWidget(eltern) {
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Ein Klick ins Bild nimmt den Fokus aus einem Eingabefeld: Entf gilt danach dem gewählten
+    // Punkt, nicht dem Text des Feldes.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 void VideoBild::paintEvent(QPaintEvent* ereignis) {

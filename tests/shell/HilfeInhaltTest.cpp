@@ -53,6 +53,23 @@ TEST(Hilfeinhalt, JedeSeiteDesInhaltsIstVonDerStartseiteAusErreichbar) {
         EXPECT_TRUE(seiten.contains(ziel) && hilfe.Lies(ziel)) << ziel.toStdString();
 }
 
+// Ein Verweis auf einen Abschnitt derselben Seite ("#absturz") braucht dort seinen Anker.
+TEST(Hilfeinhalt, JederAbschnittsverweisFindetSeinenAnker) {
+    const ChmDatei hilfe = Hilfe();
+    ASSERT_TRUE(hilfe.Offen());
+    int verweise = 0;
+    for (const QString& seite : Inhaltsseiten(hilfe)) {
+        const QString text = Quelltext(hilfe, seite);
+        const QSet<QString> anker = Fundstellen(text, QStringLiteral(R"re(<a name="([^"]+)")re"));
+        for (const QString& ziel : Fundstellen(text, QStringLiteral(R"re(<a href="#([^"]+)")re"))) {
+            ++verweise;
+            EXPECT_TRUE(anker.contains(ziel)) << seite.toStdString() << "#" << ziel.toStdString();
+        }
+    }
+    // Der Arbeitsablauf auf der Startseite: sechs Schritte, Rückgängig, nach einem Absturz.
+    EXPECT_GE(verweise, 8);
+}
+
 // Neue Befehle kommen mit ihrer Hilfe: jeder Eintrag des Programmmenüs und jeder Befehl des
 // Fensters mit Tastenkürzel steht wörtlich auf einer Seite der Hilfe.
 using HilfeZuBefehlen = test::FensterTest;

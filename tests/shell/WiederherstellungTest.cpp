@@ -1,4 +1,5 @@
 #include "VideoansichtFixture.h"
+#include "model/Projektdatei.h"
 
 #include <QFile>
 #include <QProcess>
@@ -134,6 +135,52 @@ TEST_F(Wiederherstellung, SpeichernEntferntDieKopie) {
     rueckfragen.dateien = {daten.filePath(QStringLiteral("gespeichert.Kinovark"))};
     fenster->SpeichernClick();
     EXPECT_FALSE(QFile::exists(kopie));
+}
+
+// Die Kopie bleibt liegen wie nach einem Absturz: sie wird vor dem Schließen des Fensters
+// beiseitegenommen und danach zurückgelegt. Ein gespeichertes Projekt kommt unter seinem Namen
+// zurück, und Strg+S schreibt ohne Frage dorthin; ein nie gespeichertes fragt nach einem Namen.
+TEST_F(Wiederherstellung, WiederhergestelltesProjektBehaeltSeinenNamen) {
+    for (const bool gespeichert : {true, false}) {
+        SCOPED_TRACE(gespeichert ? "gespeichert" : "nie gespeichert");
+        QTemporaryDir daten;
+        const Datenordner ordner(daten.path());
+        const QString kopie = Ablage(daten.path());
+        const QString datei = daten.filePath(QStringLiteral("Wurf.Kinovark"));
+        const QString neu = daten.filePath(QStringLiteral("Neu.Kinovark"));
+        Oeffnen(QString());
+        VideoOeffnen(testvideo::Art::Mpeg4Avi);
+        if (gespeichert) {
+            Klick(QPoint(20, 30));
+            rueckfragen.dateien = {datei};
+            ASSERT_TRUE(fenster->SpeichernClick());
+        }
+        Klick(QPoint(40, 50));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(kopie); }, 5000));
+        const size_t anzahl = Punkte().size();
+        ASSERT_TRUE(QFile::copy(kopie, kopie + QStringLiteral(".absturz")));
+        fenster.reset();
+        ASSERT_TRUE(QFile::rename(kopie + QStringLiteral(".absturz"), kopie));
+
+        rueckfragen.antworten = {Antwort::Ja};
+        Oeffnen(QString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Punkte().empty(); }, 5000));
+        EXPECT_EQ(Punkte().size(), anzahl);
+        EXPECT_EQ(fenster->windowTitle(),
+                  QStringLiteral("Kinovark - [%1]*").arg(gespeichert ? datei : QString()));
+
+        rueckfragen.speichertitel.clear();
+        rueckfragen.dateien = {neu};
+        QTest::keySequence(fenster.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        const QString ziel = gespeichert ? datei : neu;
+        EXPECT_EQ(rueckfragen.speichertitel.size(), gespeichert ? 0 : 1);
+        EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Kinovark - [%1]").arg(ziel));
+        Projektdaten geschrieben;
+        ProjektdateiLesen(geschrieben, ziel);
+        EXPECT_EQ(geschrieben.Messpunkte.size(), anzahl);
+        // Der Name gehört nur in die Kopie, nicht in die Projektdatei.
+        EXPECT_TRUE(geschrieben.Zusatzdaten.empty());
+    }
 }
 
 } // namespace
