@@ -36,4 +36,9 @@ int BefehlDrucken(const QStringList& argumente);
 // 3 bei einem Abbruch vorher, 1 bei einem Fehler.
 int BefehlVerfolgen(const QStringList& argumente);
 
+// kinovark-cli schritte VIDEO [--schritt SEKUNDEN|bild] [--anzahl N] [--ab ZEIT]
+// [--aufnahmerate N]: die Bilder, auf die Klicks mit automatischem Fortschritt fallen, je Zeile
+// Bildnummer, ganze ms und genaue ms.
+int BefehlSchritte(const QStringList& argumente);
+
 } // namespace kinovark

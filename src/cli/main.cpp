@@ -42,6 +42,10 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "[--schwelle S]\n"
      "                           verfolgt den Körper ab dem Punkt; je Bild Zeit, x, y, "
      "Sicherheit"},
+    {"schritte", kinovark::BefehlSchritte,
+     "schritte VIDEO [--schritt SEKUNDEN|bild] [--anzahl N] [--ab ZEIT] [--aufnahmerate N]\n"
+     "                           die Bilder, auf die Klicks mit automatischem Fortschritt "
+     "fallen: Bild, ms, genaue ms"},
 };
 
 int Aufrufhilfe() {

@@ -70,13 +70,14 @@ Einstellungsstand Projektsteuerung::Stand() const {
 
 void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit) {
     TProjektEinstellungen& e = projekt_.Einstellungen;
-    const int32_t videozeit = e.Videozeit;
+    const int32_t videozeit = e.Videozeit, bildnummer = e.Bildnummer;
     e = stand.Einstellungen;
+    // Die Videozeit geht über VideozeitSetzen, das sie mit der bisherigen vergleicht und die
+    // Änderung meldet; stünde die neue schon in e, bliebe die Meldung aus.
+    e.Videozeit = videozeit;
+    e.Bildnummer = bildnummer;
     if (mitVideozeit)
-        VideozeitSetzen(e.Videozeit);
-    else
-        e.Videozeit = videozeit;
-    e.Bildnummer = ZeitZuBildnummer(e.Videozeit, projekt_.Video.BilderProSekunde);
+        VideozeitSetzen(stand.Einstellungen.Videozeit);
     projekt_.Diagramm = stand.Diagramm;
     projekt_.Modus = stand.Modus;
 }

@@ -44,7 +44,7 @@ std::vector<QImage> Bilder(const QString& video) {
     }
 }
 
-std::vector<int32_t> Bildzeiten(const QString& video) {
+std::vector<double> GenaueBildzeiten(const QString& video) {
     const QByteArray text = Aufruf(QStringLiteral("ffprobe"),
                                    {"-v", "error", "-select_streams", "v:0", "-show_entries",
                                     "frame=best_effort_timestamp_time", "-of", "csv=p=0", video});
@@ -63,9 +63,17 @@ std::vector<int32_t> Bildzeiten(const QString& video) {
             sekunden.push_back(n >= 2 ? 2 * sekunden[n - 1] - sekunden[n - 2] : 0.0);
         }
     }
-    std::vector<int32_t> zeiten;
+    std::vector<double> zeiten;
     for (double s : sekunden) {
-        zeiten.push_back(int32_t(std::nearbyint((s - sekunden.front()) * 1000.0)));
+        zeiten.push_back((s - sekunden.front()) * 1000.0);
+    }
+    return zeiten;
+}
+
+std::vector<int32_t> Bildzeiten(const QString& video) {
+    std::vector<int32_t> zeiten;
+    for (double ms : GenaueBildzeiten(video)) {
+        zeiten.push_back(int32_t(std::nearbyint(ms)));
     }
     return zeiten;
 }

@@ -15,6 +15,8 @@ std::vector<QImage> Bilder(const QString& video);
 // Die Zeit jedes decodierten Bildes (best_effort_timestamp) in ganzen ms ab dem ersten; hat
 // ffmpeg für ein Bild keine Zeit, folgt es im Abstand der zwei Bilder davor.
 std::vector<int32_t> Bildzeiten(const QString& video);
+// Dieselben Zeiten ungerundet in ms (ffprobe gibt sie auf µs genau aus).
+std::vector<double> GenaueBildzeiten(const QString& video);
 // Ruft ffmpeg mit den Argumenten auf; wirft std::runtime_error, wenn es scheitert.
 void Ffmpeg(const QStringList& argumente);
 // Mittlere Abweichung je Farbkanal zweier gleich großer Bilder (0 bis 255), sonst 255.

@@ -2,6 +2,7 @@
 // je Sekunde und gespeichert mit 30. Erst mit der Aufnahmerate 240 stimmen Zeiten und g.
 #include "model/Zeitlupe.h"
 #include "common/Fehler.h"
+#include "model/GenaueZeiten.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
@@ -129,6 +130,23 @@ protected:
         }
     }
 
+    // Die genauen Zeiten der Punkte in ms.
+    std::vector<long double> GenauePunktzeiten() const {
+        const std::vector<GenaueZeit> genau = GenaueZeitenLesen(steuerung.Daten().Zusatzdaten);
+        std::vector<long double> zeiten;
+        for (const TMesspunkt& p : steuerung.Daten().Messpunkte)
+            zeiten.push_back(Punktzeit(p, genau));
+        return zeiten;
+    }
+
+    // Bild n liegt genau n / rate Sekunden nach dem ersten; auf eine ns genau gespeichert.
+    void GenauBei(double rate) const {
+        const std::vector<long double> zeiten = GenauePunktzeiten();
+        ASSERT_EQ(zeiten.size(), size_t(Bilder));
+        for (int n = 0; n < Bilder; ++n)
+            EXPECT_NEAR(double(zeiten[size_t(n)]), n * 1000.0 / rate, 1e-6) << "Bild " << n;
+    }
+
     std::vector<int32_t> Punktzeiten() const {
         std::vector<int32_t> zeiten;
         for (const TMesspunkt& p : steuerung.Daten().Messpunkte)
@@ -207,11 +225,13 @@ TEST_F(Zeitlupentest, WechselUndZurueckGibtDieAltenZeitenGenau) {
         SCOPED_TRACE(fall.rate);
         AufnahmerateSetzen(fall.rate);
         EXPECT_EQ(Punktzeiten(), Erwartet(fall.zeitenRate));
+        GenauBei(fall.zeitenRate);
         EXPECT_EQ(steuerung.Daten().Einstellungen.t0, float(Zeit(3, fall.zeitenRate)));
         EXPECT_EQ(steuerung.Daten().Einstellungen.Videozeit, Zeit(7, fall.zeitenRate));
         EXPECT_EQ(steuerung.Daten().Video.VideoDauer, Zeit(Bilder, fall.zeitenRate));
         AufnahmerateSetzen(Aufnahmerate);
         EXPECT_EQ(Punktzeiten(), alt);
+        GenauBei(Aufnahmerate);
         EXPECT_EQ(steuerung.Daten().Einstellungen.t0, float(Zeit(3, Aufnahmerate)));
         EXPECT_EQ(steuerung.Daten().Einstellungen.Videozeit, Zeit(7, Aufnahmerate));
     }
