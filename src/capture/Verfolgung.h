@@ -17,6 +17,8 @@ struct Verfolgungsauftrag {
     QPointF Punkt;       // der angeklickte Körper in Bildpixeln
     int32_t Bis = -1;    // letzte Videoposition in ms; -1: bis zum Ende des Videos
     int32_t Schritt = 0; // ms je Schritt wie beim Bildfortschritt; 0: jedes Bild
+    // Der zuletzt vor dem Start von Hand angeklickte Punkt des Körpers, wenn es einen gibt.
+    std::optional<Bahnpunkt> Vorher;
     Verfolgungsvorgaben Vorgaben;
 };
 
@@ -52,6 +54,7 @@ public:
 
 private:
     QImage Bild() const;
+    std::optional<Bahnpunkt> KurzDavor() const;
 
     Videoquelle& quelle_;
     Verfolgungsauftrag auftrag_;
