@@ -15,6 +15,9 @@ namespace {
 
 // Suchradien: das erste Fenster reicht für eine gute Vorhersage, jede Stufe verdoppelt es.
 constexpr int kStufen = 4;
+// Ohne gemessene Geschwindigkeit darf der Körper von Bild zu Bild bis zu diesem Teil der
+// kürzeren Bildseite weit kommen.
+constexpr int kErsterSprung = 4;
 // Wie stark ein sicherer Fund in die Vorlage einfließt.
 constexpr double kNachfuehrung = 0.15;
 
@@ -54,11 +57,6 @@ double Scheitel(const cv::Mat& korrelation, cv::Point spitze, cv::Point richtung
     return std::clamp((links - rechts) / (2.0 * kruemmung), -0.5, 0.5);
 }
 
-struct Bahnpunkt {
-    int32_t zeit;
-    QPointF ort;
-};
-
 } // namespace
 
 void VorgabenPruefen(const Verfolgungsvorgaben& vorgaben) {
@@ -81,8 +79,23 @@ struct Verfolger::Innen {
     cv::Mat angeklickt;   // nach einer Berichtigung: das Bild unter dem Klick
     std::optional<Bahnpunkt> vorletzter;
     Bahnpunkt letzter{0, {}};
+    // Bis zum ersten Fund oder einer Berichtigung stammt die Vorhersage nicht aus der
+    // Verfolgung selbst: entweder gibt es keine, oder sie kommt aus Klicks von Hand.
+    bool ersterSchritt = true;
 
     int Kante() const { return 2 * halb + 1; }
+    int ErsterRadius() const { return std::max(4, halb / 2); }
+
+    // Wie weit die Suche um die Vorhersage wachsen darf. Eine Vorhersage aus zwei Funden ist
+    // gut, die Stufen fangen nur ihre Fehler auf; vor dem ersten Fund muss das Fenster einen
+    // Körper fassen, der ein gutes Stück weit springt. Die Spitze muss dabei noch innen liegen.
+    int GroessterRadius(const QImage& bild) const {
+        const int stufen = ErsterRadius() << (kStufen - 1);
+        if (!ersterSchritt) {
+            return stufen;
+        }
+        return std::max(stufen, std::min(bild.width(), bild.height()) / kErsterSprung + 1);
+    }
 
     // Die Vorlage um einen Punkt mit Bruchteilen, bilinear aus dem Bild.
     cv::Mat Ausschnitt(const QImage& bild, QPointF ort) const {
@@ -107,28 +120,26 @@ struct Verfolger::Innen {
         }
     }
 
-    void Neu(const QImage& bild, QPointF ort, int32_t zeit) {
-        Pruefen(bild, ort);
-        vorlage = Ausschnitt(bild, ort);
-        ersteVorlage = vorlage.clone();
-        Weiter(ort, zeit);
-    }
-
     void Weiter(QPointF ort, int32_t zeit) {
         vorletzter = letzter;
         letzter = {zeit, ort};
+        ersterSchritt = false;
     }
 
-    // Sucht mit wachsendem Fenster, bis ein Fund sicher ist oder das Bild endet.
+    // Sucht mit wachsendem Fenster, bis ein Fund sicher ist oder das Fenster nicht mehr wachsen
+    // darf. Was darunter bleibt, ist nicht endgültig, auch nicht eine schwache Stelle am
+    // Bildrand: liegt der Körper noch jenseits des Fensters, findet ihn das nächste.
     Suchergebnis SucheMit(const QImage& bild, const cv::Mat& muster, QPoint mitte) const {
-        Suchergebnis treffer;
-        for (int stufe = 0, radius = std::max(4, halb / 2); stufe < kStufen; ++stufe, radius *= 2) {
-            treffer = SucheStufe(bild, muster, mitte, radius);
-            if (treffer.befund != Befund::Unsicher) {
-                break;
+        const int groesster = GroessterRadius(bild);
+        for (int radius = ErsterRadius();; radius = std::min(2 * radius, groesster)) {
+            const Suchergebnis treffer = SucheStufe(bild, muster, mitte, radius);
+            const bool sicher =
+                treffer.befund == Befund::Gefunden || (treffer.befund == Befund::BildVerlassen &&
+                                                       treffer.Sicherheit >= vorgaben.Schwelle);
+            if (sicher || radius >= groesster) {
+                return treffer;
             }
         }
-        return treffer;
     }
     Suchergebnis SucheStufe(const QImage& bild, const cv::Mat& muster, QPoint mitte,
                             int radius) const;
@@ -136,25 +147,31 @@ struct Verfolger::Innen {
 };
 
 Verfolger::Verfolger(const QImage& bild, QPointF start, int32_t zeit,
-                     const Verfolgungsvorgaben& vorgaben)
+                     const Verfolgungsvorgaben& vorgaben, std::optional<Bahnpunkt> vorher)
     : innen_(std::make_unique<Innen>()) {
     VorgabenPruefen(vorgaben);
-    innen_->vorgaben = vorgaben;
-    innen_->halb = vorgaben.Vorlagengroesse / 2;
-    innen_->Neu(bild, start, zeit);
-    innen_->vorletzter.reset();
+    Innen& in = *innen_;
+    in.vorgaben = vorgaben;
+    in.halb = vorgaben.Vorlagengroesse / 2;
+    in.Pruefen(bild, start);
+    in.vorlage = in.Ausschnitt(bild, start);
+    in.ersteVorlage = in.vorlage.clone();
+    in.letzter = {zeit, start};
+    if (vorher && vorher->Zeit < zeit) {
+        in.vorletzter = vorher;
+    }
 }
 
 Verfolger::~Verfolger() = default;
 
 QPointF Verfolger::Vorhersage(int32_t zeit) const {
     const Bahnpunkt& b = innen_->letzter;
-    if (!innen_->vorletzter || innen_->vorletzter->zeit == b.zeit) {
-        return b.ort;
+    if (!innen_->vorletzter || innen_->vorletzter->Zeit == b.Zeit) {
+        return b.Ort;
     }
     const Bahnpunkt& a = *innen_->vorletzter;
-    const double anteil = double(zeit - b.zeit) / double(b.zeit - a.zeit);
-    return b.ort + (b.ort - a.ort) * anteil;
+    const double anteil = double(zeit - b.Zeit) / double(b.Zeit - a.Zeit);
+    return b.Ort + (b.Ort - a.Ort) * anteil;
 }
 
 QRect Verfolger::Vorlagenfeld(QPointF ort) const {

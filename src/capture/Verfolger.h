@@ -5,6 +5,7 @@
 #include <QRect>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kinovark {
 
@@ -27,6 +28,12 @@ enum class Befund {
     BildVerlassen, // die Vorhersage oder der beste Fund liegt am oder jenseits des Bildrands
 };
 
+// Ein Ort des Körpers zu einer Zeit (ms).
+struct Bahnpunkt {
+    int32_t Zeit = 0;
+    QPointF Ort;
+};
+
 struct Suchergebnis {
     Befund befund = Befund::Gefunden;
     QPointF Ort;           // Mitte des Körpers in Bildpixeln, auf Zehntel gerundet
@@ -38,12 +45,17 @@ struct Suchergebnis {
 // Verfolgt einen Körper von Bild zu Bild durch normierte Kreuzkorrelation (OpenCV): sucht die
 // Vorlage in einem Fenster um den Ort, den die letzten beiden Punkte bei gleicher
 // Geschwindigkeit erwarten lassen, vergrößert das Fenster bei schwachem Fund und verfeinert die
-// Spitze durch Parabeln in x und y. Nur sichere Funde fließen langsam in die Vorlage ein, so
-// dass ein Körper, der sich dreht oder kleiner wird, verfolgt bleibt, ohne dass ein schlechter
-// Fund die Vorlage verdirbt. Die Bilder sind aufrecht, wie das Fenster sie zeigt.
+// Spitze durch Parabeln in x und y. Vor dem ersten Fund wächst das Fenster, bis es einen Körper
+// fasst, der sich um ein Viertel der kürzeren Bildseite bewegt. Nur sichere Funde fließen
+// langsam in die Vorlage ein, so dass ein Körper, der sich dreht oder kleiner wird, verfolgt
+// bleibt, ohne dass ein schlechter Fund die Vorlage verdirbt. Die Bilder sind aufrecht, wie das
+// Fenster sie zeigt.
 class Verfolger {
 public:
-    Verfolger(const QImage& bild, QPointF start, int32_t zeit, const Verfolgungsvorgaben& vorgaben);
+    // `vorher`: ein früherer Ort desselben Körpers, etwa von Hand angeklickt; mit dem Start
+    // ergibt er die Geschwindigkeit für die erste Vorhersage.
+    Verfolger(const QImage& bild, QPointF start, int32_t zeit, const Verfolgungsvorgaben& vorgaben,
+              std::optional<Bahnpunkt> vorher = std::nullopt);
     ~Verfolger();
     Verfolger(const Verfolger&) = delete;
     Verfolger& operator=(const Verfolger&) = delete;

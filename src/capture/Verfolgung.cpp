@@ -35,7 +35,7 @@ Verfolgung::Verfolgung(Videoquelle& quelle, const Verfolgungsauftrag& auftrag)
     position_ = auftrag.Start;
     quelle_.VideoPositionSetzen(position_);
     bildzeit_ = quelle_.AngezeigteBildzeit();
-    verfolger_.emplace(Bild(), auftrag.Punkt, bildzeit_, auftrag.Vorgaben);
+    verfolger_.emplace(Bild(), auftrag.Punkt, bildzeit_, auftrag.Vorgaben, KurzDavor());
     anfang_ = Angeklickt(bildzeit_, auftrag.Punkt, verfolger_->Vorlagenfeld(auftrag.Punkt));
 }
 
@@ -48,6 +48,18 @@ QImage Verfolgung::Bild() const {
             QStringLiteral("Das Bild bei %1 ms kann nicht gelesen werden.").arg(position_));
     }
     return bild;
+}
+
+// Ein Punkt von Hand gibt die erste Vorhersage nur, wenn er höchstens zwei Schritte des Laufs
+// vor dem Startbild liegt: was länger zurückliegt, sagt über die Geschwindigkeit jetzt wenig.
+std::optional<Bahnpunkt> Verfolgung::KurzDavor() const {
+    const std::optional<Bahnpunkt>& vorher = auftrag_.Vorher;
+    const int32_t folgende = quelle_.FolgendeBildzeit();
+    const int32_t schritt = std::max(auftrag_.Schritt, folgende < 0 ? 0 : folgende - bildzeit_);
+    if (!vorher || vorher->Zeit >= bildzeit_ || bildzeit_ - vorher->Zeit > 2 * schritt) {
+        return std::nullopt;
+    }
+    return vorher;
 }
 
 std::optional<Verfolgungsschritt> Verfolgung::Weiter() {

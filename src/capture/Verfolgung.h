@@ -17,6 +17,9 @@ struct Verfolgungsauftrag {
     QPointF Punkt;       // der angeklickte Körper in Bildpixeln
     int32_t Bis = -1;    // letzte Videoposition in ms; -1: bis zum Ende des Videos
     int32_t Schritt = 0; // ms je Schritt wie beim Bildfortschritt; 0: jedes Bild
+    // Der zuletzt vor dem Start angeklickte Punkt des Körpers, wenn es einen gibt; er gibt die
+    // erste Vorhersage, wenn er höchstens zwei Schritte vor dem Startbild liegt.
+    std::optional<Bahnpunkt> Vorher;
     Verfolgungsvorgaben Vorgaben;
 };
 
@@ -52,6 +55,7 @@ public:
 
 private:
     QImage Bild() const;
+    std::optional<Bahnpunkt> KurzDavor() const;
 
     Videoquelle& quelle_;
     Verfolgungsauftrag auftrag_;

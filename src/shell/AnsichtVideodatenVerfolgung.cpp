@@ -19,6 +19,11 @@ const QString kUnsicher = QStringLiteral(
     "Verfolgung fortzusetzen.");
 const QString kKoerperWaehlen = QStringLiteral("Bitte klicken Sie den Körper an.");
 
+void FortschrittSetzen(QProgressBar& balken, int bilder) {
+    balken.setFormat(bilder == 1 ? QStringLiteral("%v Bild") : QStringLiteral("%v Bilder"));
+    balken.setValue(bilder);
+}
+
 } // namespace
 
 QWidget* AnsichtVideodaten::Verfolgungsleiste() {
@@ -29,7 +34,6 @@ QWidget* AnsichtVideodaten::Verfolgungsleiste() {
     PanelVerfolgung->setObjectName(QStringLiteral("PanelVerfolgung"));
     ProgressBarVerfolgung = new QProgressBar;
     ProgressBarVerfolgung->setObjectName(QStringLiteral("ProgressBarVerfolgung"));
-    ProgressBarVerfolgung->setFormat(QStringLiteral("%v Bilder"));
     ButtonVerfolgungAbbrechen = new QPushButton(QStringLiteral("Abbrechen"));
     ButtonVerfolgungAbbrechen->setObjectName(QStringLiteral("ButtonVerfolgungAbbrechen"));
     LabelVerfolgung = new QLabel;
@@ -58,7 +62,7 @@ void AnsichtVideodaten::VerfolgungVerbinden() {
     connect(ButtonVerfolgungAbbrechen, &QPushButton::clicked, this,
             &AnsichtVideodaten::ButtonVerfolgungAbbrechenClick);
     connect(verfolgung_, &Verfolgungsablauf::Weitergegangen, this, [this](int32_t position) {
-        ProgressBarVerfolgung->setValue(verfolgung_->Bilder());
+        FortschrittSetzen(*ProgressBarVerfolgung, verfolgung_->Bilder());
         LabelVerfolgung->clear();
         GeheZu(position);
     });
@@ -81,7 +85,7 @@ void AnsichtVideodaten::VerfolgungVerbinden() {
             const int32_t schritt = std::max<int32_t>(1, projekt_.Einstellungen.Schrittweite);
             const int32_t rest = video_.VideoDauerLesen() - video_.VideoPositionLesen();
             ProgressBarVerfolgung->setRange(0, std::max(1, rest / schritt + 1));
-            ProgressBarVerfolgung->setValue(0);
+            FortschrittSetzen(*ProgressBarVerfolgung, 0);
         }
         BildZusammensetzen();
     });

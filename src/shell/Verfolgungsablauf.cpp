@@ -1,9 +1,31 @@
 #include "shell/Verfolgungsablauf.h"
 
 #include "common/Fehler.h"
+#include "model/Subpixel.h"
 #include "video/Videoquelle.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kinovark {
+
+namespace {
+
+// Der letzte Punkt des Projekts vor dem Bild zur Zeit `bildzeit`, verfolgt mit seinen Zehnteln.
+std::optional<Bahnpunkt> PunktDavor(const Projektdaten& projekt, int32_t bildzeit) {
+    const std::vector<TMesspunkt>& punkte = projekt.Messpunkte;
+    const auto danach =
+        std::lower_bound(punkte.begin(), punkte.end(), bildzeit,
+                         [](const TMesspunkt& punkt, int32_t t) { return punkt.t < t; });
+    if (danach == punkte.begin()) {
+        return std::nullopt;
+    }
+    const TMesspunkt& punkt = *std::prev(danach);
+    const QPointF ganz(punkt.PixelX, punkt.PixelY);
+    return Bahnpunkt{punkt.t, Feinpixel(punkt, SubpixelLesen(projekt.Zusatzdaten)).value_or(ganz)};
+}
+
+} // namespace
 
 Verfolgungsablauf::Verfolgungsablauf(Projektsteuerung& steuerung, Videoquelle& video,
                                      QObject* eltern)
@@ -48,6 +70,8 @@ bool Verfolgungsablauf::Klick(QPoint punkt) {
         auftrag.Punkt = punkt;
         // Wie beim Klicken von Hand: weiter um die Schrittweite.
         auftrag.Schritt = std::max<int32_t>(1, e.Schrittweite);
+        // Wer den Körper eben noch von Hand angeklickt hat, verrät damit, wohin er fliegt.
+        auftrag.Vorher = PunktDavor(steuerung_.Daten(), video_.AngezeigteBildzeit());
         lauf_.emplace(video_, auftrag);
         punkte_.clear();
         Aufnehmen(lauf_->Anfang(), false);

@@ -25,6 +25,7 @@ struct Fall {
     double toleranz; // größte Abweichung eines gefundenen Punktes von der Bahn, in Pixeln
     Ende ende;
     int abbruchbild = -1;
+    bool vorherGeklickt = false; // Bild 0 ist von Hand angeklickt, verfolgt wird ab Bild 1
 };
 
 void PrintTo(const Fall& fall, std::ostream* aus) {
@@ -35,6 +36,14 @@ void PrintTo(const Fall& fall, std::ostream* aus) {
 QPointF Wurf(double n) {
     return {40 + 6.1 * n, 200 - 9.3 * n + 0.23 * n * n};
 }
+
+// Ein schneller Wurf bei 30 Bildern je Sekunde: gut 60 Pixel von Bild zu Bild, zuerst schräg
+// nach oben, wie ein Ball, den man von links unten wirft.
+QPointF SchnellerWurf(double n) {
+    return {40 + 57 * n, 420 - 21 * n + 1.1 * n * n};
+}
+const Verfolgungsszene kSchnellerWurf{
+    .groesse = {640, 480}, .bilder = 11, .bilderProSekunde = 30, .bahn = SchnellerWurf};
 
 std::vector<Fall> Faelle() {
     std::vector<Fall> faelle;
@@ -58,6 +67,21 @@ std::vector<Fall> Faelle() {
                       {.bahn = [](double n) { return QPointF(200 + 5.2 * n, 120 + 0.3 * n); }},
                       1.0,
                       Ende::AbbruchAmRand});
+    faelle.push_back({"SchnellerWurfAusEinemKlick", kSchnellerWurf, 0.5, Ende::AmEnde});
+    // Das große erste Suchfenster darf nichts im Hintergrund für den Körper halten.
+    Verfolgungsszene verdeckt = kSchnellerWurf;
+    verdeckt.verdecktAb = 1, verdeckt.verdecktBilder = 1;
+    faelle.push_back({"SchnellerWurfGleichVerdeckt", verdeckt, 0.5, Ende::AbbruchBeiBild, 1});
+    // 75 Pixel je Bild sind mehr als ein Viertel der Bildhöhe; das angeklickte Bild davor sagt,
+    // wohin es geht.
+    faelle.push_back({"ZuSchnellFuerEinenKlickAberVorherGeklickt",
+                      {.groesse = {640, 240},
+                       .bilder = 8,
+                       .bahn = [](double n) { return QPointF(30 + 75 * n, 120 + 3 * n); }},
+                      0.5,
+                      Ende::AmEnde,
+                      -1,
+                      true});
     return faelle;
 }
 
@@ -69,8 +93,14 @@ TEST_P(VerfolgungTest, FolgtDerGezeichnetenBahn) {
     const Testvideo video = SchreibeSzene(fall.szene, ordner.filePath("szene.mp4"));
     Videoquelle quelle;
     quelle.VideoOeffnen(video.pfad);
+    const int start = fall.vorherGeklickt ? 1 : 0;
     Verfolgungsauftrag auftrag;
-    auftrag.Punkt = fall.szene.bahn(0);
+    auftrag.Start = video.bildzeiten[size_t(start)];
+    auftrag.Punkt = fall.szene.bahn(start);
+    if (fall.vorherGeklickt) {
+        const QPointF klick = fall.szene.bahn(0);
+        auftrag.Vorher = Bahnpunkt{0, QPointF(std::round(klick.x()), std::round(klick.y()))};
+    }
     Verfolgung lauf(quelle, auftrag);
 
     std::vector<Verfolgungsschritt> gefunden{lauf.Anfang()};
@@ -85,10 +115,11 @@ TEST_P(VerfolgungTest, FolgtDerGezeichnetenBahn) {
 
     const QRectF bildflaeche(QPointF(0, 0), QSizeF(video.groesse));
     for (size_t i = 0; i < gefunden.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "Bild " << i);
-        ASSERT_EQ(gefunden[i].Bildzeit, video.bildzeiten[i]);
+        const size_t bild = size_t(start) + i;
+        SCOPED_TRACE(testing::Message() << "Bild " << bild);
+        ASSERT_EQ(gefunden[i].Bildzeit, video.bildzeiten[bild]);
         const QPointF ort = gefunden[i].treffer.Ort;
-        EXPECT_LE(QLineF(ort, fall.szene.bahn(double(i))).length(), fall.toleranz);
+        EXPECT_LE(QLineF(ort, fall.szene.bahn(double(bild))).length(), fall.toleranz);
         EXPECT_TRUE(bildflaeche.contains(ort));
         // Zehntel, nicht mehr: so landen sie im Projekt.
         EXPECT_DOUBLE_EQ(ort.x() * 10, std::round(ort.x() * 10));
@@ -96,14 +127,14 @@ TEST_P(VerfolgungTest, FolgtDerGezeichnetenBahn) {
     switch (fall.ende) {
     case Ende::AmEnde:
         EXPECT_FALSE(abbruch.has_value());
-        EXPECT_EQ(gefunden.size(), size_t(fall.szene.bilder));
+        EXPECT_EQ(gefunden.size(), size_t(fall.szene.bilder - start));
         break;
     case Ende::AbbruchBeiBild:
         ASSERT_TRUE(abbruch.has_value());
         EXPECT_EQ(abbruch->Bildzeit, video.bildzeiten[size_t(fall.abbruchbild)]);
         EXPECT_EQ(abbruch->treffer.befund, Befund::Unsicher);
         EXPECT_LT(abbruch->treffer.Sicherheit, 0.8);
-        EXPECT_EQ(gefunden.size(), size_t(fall.abbruchbild));
+        EXPECT_EQ(gefunden.size(), size_t(fall.abbruchbild - start));
         break;
     case Ende::AbbruchAmRand: {
         ASSERT_TRUE(abbruch.has_value());

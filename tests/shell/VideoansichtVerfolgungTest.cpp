@@ -18,12 +18,17 @@ QPointF Wurf(double n) {
     return {40 + 6.1 * n, 200 - 9.3 * n + 0.23 * n * n};
 }
 
+// Zu schnell für einen Klick allein: 75 Pixel je Bild sind mehr als ein Viertel der Bildhöhe.
+QPointF Schuss(double n) {
+    return {30 + 75 * n, 120 + 3 * n};
+}
+
 const QString kUnsicher = QStringLiteral(
     "Der Körper wurde in diesem Bild nicht sicher gefunden. Bitte klicken Sie ihn an, um die "
     "Verfolgung fortzusetzen.");
 
 // Ein Wurf über 30 Bilder bei 25 Bildern je Sekunde; im zweiten Video verdeckt ein Hindernis
-// den Körper in Bild 12.
+// den Körper in Bild 12; im dritten fliegt ein Körper schnell quer durchs Bild.
 class VideoansichtVerfolgung : public VideoansichtTest {
 protected:
     static void SetUpTestSuite() {
@@ -35,6 +40,9 @@ protected:
                         {.bilder = 30, .bahn = Wurf, .verdecktAb = 12, .verdecktBilder = 1},
                         ordner_->filePath("verdeckt.mp4"))
                         .pfad;
+        schnell_ = testvideo::SchreibeSzene({.groesse = {640, 240}, .bilder = 8, .bahn = Schuss},
+                                            ordner_->filePath("schnell.mp4"))
+                       .pfad;
     }
     static void TearDownTestSuite() { delete ordner_; }
 
@@ -67,7 +75,7 @@ protected:
     }
 
     static inline QTemporaryDir* ordner_ = nullptr;
-    static inline QString frei_, verdeckt_;
+    static inline QString frei_, verdeckt_, schnell_;
 };
 
 TEST_F(VideoansichtVerfolgung, ErstNachKalibrierungFrei) {
@@ -110,8 +118,10 @@ TEST_F(VideoansichtVerfolgung, AbbrechenWirktSofortUndRueckgaengigNimmtDenGanzen
     KalibriertOeffnen(frei_);
     Starten(Gerundet(Wurf(0)));
     auto& fortschritt = Im<QProgressBar>("ProgressBarVerfolgung");
+    EXPECT_EQ(fortschritt.text().toStdString(), "1 Bild");
     ASSERT_TRUE(LangeWarten([&] { return fortschritt.value() >= 5; }));
     EXPECT_TRUE(Laeuft());
+    EXPECT_EQ(fortschritt.text().toStdString(), std::to_string(fortschritt.value()) + " Bilder");
 
     QElapsedTimer uhr;
     uhr.start();
@@ -160,6 +170,24 @@ TEST_F(VideoansichtVerfolgung, UnsicheresBildFragtUndEinKlickSetztFort) {
             << i;
     fenster->Steuerung().Rueckgaengig();
     EXPECT_TRUE(Punkte().empty());
+}
+
+// Der Benutzer klickt das erste Bild von Hand und startet die Verfolgung im zweiten: sein Punkt
+// sagt ihr, wohin der Körper fliegt.
+TEST_F(VideoansichtVerfolgung, PunktVonHandDavorGibtDieRichtung) {
+    KalibriertOeffnen(schnell_);
+    Klick(Gerundet(Schuss(0)));
+    ASSERT_EQ(Einstellungen().Videozeit, 40);
+    Starten(Gerundet(Schuss(1)));
+    auto& meldung = Im<QLabel>("LabelVerfolgung");
+    ASSERT_TRUE(LangeWarten([&] { return !Laeuft() || meldung.text() == kUnsicher; }));
+    EXPECT_FALSE(Laeuft());
+    ASSERT_EQ(Punkte().size(), 8u);
+    for (size_t i = 0; i < Punkte().size(); ++i)
+        EXPECT_LE(
+            QLineF(QPointF(Punkte()[i].PixelX, Punkte()[i].PixelY), Schuss(double(i))).length(),
+            1.0)
+            << i;
 }
 
 } // namespace
