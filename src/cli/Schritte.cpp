@@ -1,5 +1,6 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Videoaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "video/Videoquelle.h"
@@ -78,17 +79,9 @@ QString Zeile(const Zeitachse& achse, int bild) {
 
 void Schritte(const Schrittaufruf& aufruf) {
     Videoquelle quelle;
-    try {
-        quelle.VideoOeffnen(aufruf.video);
-    } catch (const Fehler& fehler) {
-        throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden. ") +
-                     fehler.text());
-    }
-    if (aufruf.aufnahmerate) {
-        if (!(quelle.Bildrate() > 0))
-            throw Fehler(QStringLiteral("Die Bildrate des Videos ist nicht bekannt."));
-        quelle.ZeitfaktorSetzen(quelle.Bildrate() / *aufruf.aufnahmerate);
-    }
+    VideoFuerAufrufOeffnen(quelle, aufruf.video);
+    if (aufruf.aufnahmerate)
+        AufnahmerateAnwenden(quelle, *aufruf.aufnahmerate);
     const Zeitachse& achse = quelle.Zeiten();
     const int32_t schritt = aufruf.schritt.value_or(EinBildSchritt(achse));
     int32_t videozeit = std::clamp(aufruf.ab, 0, achse.Dauer());
@@ -107,15 +100,10 @@ void Schritte(const Schrittaufruf& aufruf) {
 } // namespace
 
 int BefehlSchritte(const QStringList& argumente) {
-    try {
+    return MitFehlermeldung([&] {
         Schritte(LiesAufruf(argumente));
         return 0;
-    } catch (const Fehler& fehler) {
-        FehlerAusgeben(fehler.text().endsWith(QLatin1Char('\n'))
-                           ? fehler.text()
-                           : fehler.text() + QLatin1Char('\n'));
-        return 1;
-    }
+    });
 }
 
 } // namespace kinovark

@@ -1,6 +1,7 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 #include "cli/Bilddatei.h"
+#include "cli/Videoaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "model/Projektdatei.h"
@@ -80,18 +81,9 @@ bool LiesAufruf(const QStringList& argumente, Standbildaufruf& aufruf) {
 QImage Standbild(const Standbildaufruf& aufruf) {
     Videoquelle quelle;
     quelle.VideoAktivieren();
-    try {
-        quelle.VideoOeffnen(aufruf.video);
-    } catch (const Fehler& fehler) {
-        // Wie im Fenster die eigene Meldung, dahinter die Auskunft des Decoders.
-        throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden. ") +
-                     fehler.text());
-    }
+    VideoFuerAufrufOeffnen(quelle, aufruf.video);
     if (aufruf.aufnahmerate) {
-        if (!(quelle.Bildrate() > 0)) {
-            throw Fehler(QStringLiteral("Die Bildrate des Videos ist nicht bekannt."));
-        }
-        quelle.ZeitfaktorSetzen(quelle.Bildrate() / *aufruf.aufnahmerate);
+        AufnahmerateAnwenden(quelle, *aufruf.aufnahmerate);
     } else if (aufruf.projektfaktor) {
         quelle.ZeitfaktorSetzen(*aufruf.projektfaktor);
     }

@@ -1,6 +1,7 @@
 #include "capture/Verfolgung.h"
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Videoaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "video/Videoquelle.h"
@@ -93,12 +94,7 @@ QString Abbruchgrund(const Verfolgungsschritt& schritt) {
 
 int Verfolge(const Aufruf& aufruf) {
     Videoquelle quelle;
-    try {
-        quelle.VideoOeffnen(aufruf.video);
-    } catch (const Fehler& fehler) {
-        throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden. ") +
-                     fehler.text());
-    }
+    VideoFuerAufrufOeffnen(quelle, aufruf.video);
     Verfolgung lauf(quelle, aufruf.auftrag);
     Ausgeben(Zeile(lauf.Anfang()));
     while (const auto schritt = lauf.Weiter()) {
@@ -114,14 +110,7 @@ int Verfolge(const Aufruf& aufruf) {
 } // namespace
 
 int BefehlVerfolgen(const QStringList& argumente) {
-    try {
-        return Verfolge(LiesAufruf(argumente));
-    } catch (const Fehler& fehler) {
-        FehlerAusgeben(fehler.text().endsWith(QLatin1Char('\n'))
-                           ? fehler.text()
-                           : fehler.text() + QLatin1Char('\n'));
-        return 1;
-    }
+    return MitFehlermeldung([&] { return Verfolge(LiesAufruf(argumente)); });
 }
 
 } // namespace kinovark

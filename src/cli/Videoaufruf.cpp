@@ -1,0 +1,35 @@
+#include "cli/Videoaufruf.h"
+
+#include "cli/Ausgabe.h"
+#include "common/Fehler.h"
+#include "video/Videoquelle.h"
+
+namespace kinovark {
+
+void VideoFuerAufrufOeffnen(Videoquelle& quelle, const QString& pfad) {
+    try {
+        quelle.VideoOeffnen(pfad);
+    } catch (const Fehler& fehler) {
+        throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden. ") +
+                     fehler.text());
+    }
+}
+
+void AufnahmerateAnwenden(Videoquelle& quelle, double aufnahmerate) {
+    if (!(quelle.Bildrate() > 0))
+        throw Fehler(QStringLiteral("Die Bildrate des Videos ist nicht bekannt."));
+    quelle.ZeitfaktorSetzen(quelle.Bildrate() / aufnahmerate);
+}
+
+int MitFehlermeldung(const std::function<int()>& befehl) {
+    try {
+        return befehl();
+    } catch (const Fehler& fehler) {
+        FehlerAusgeben(fehler.text().endsWith(QLatin1Char('\n'))
+                           ? fehler.text()
+                           : fehler.text() + QLatin1Char('\n'));
+        return 1;
+    }
+}
+
+} // namespace kinovark
