@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Schriftersatz.h"
+#include "common/Schriftersatz.h"
 
 #include <QLocale>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Projektsteuerung.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "video/Videoquelle.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <algorithm>
 #include <optional>

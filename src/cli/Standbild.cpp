@@ -6,7 +6,7 @@
 #include "common/Zahlentext.h"
 #include "model/Projektdatei.h"
 #include "model/Zeitlupe.h"
-#include "shell/Videosuche.h"
+#include "model/Videosuche.h"
 #include "video/Videoquelle.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "cli/Befehle.h"
 #include "common/Zahlentext.h"
 
-#include "shell/Schriftersatz.h"
+#include "common/Schriftersatz.h"
 
 #include <QGuiApplication>
 

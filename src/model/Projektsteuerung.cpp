@@ -4,8 +4,7 @@
 #include "model/Kinematik.h"
 #include "model/Projektaenderungen.h"
 #include "model/Zeitlupenaenderung.h"
-#include "video/Videoquelle.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Projektsteuerung.h"
-#include "video/Hintergrundauftrag.h"
+#include "common/Hintergrundauftrag.h"
 
 #include <QObject>
 #include <QString>

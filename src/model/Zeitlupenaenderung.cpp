@@ -3,7 +3,6 @@
 #include "common/Zahlentext.h"
 #include "model/GenaueZeiten.h"
 #include "model/Subpixel.h"
-#include "video/Videoquelle.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include "model/Projektaenderungen.h"
 #include "model/Zeitlupe.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <optional>
 #include <vector>

@@ -2,7 +2,7 @@
 #include "capture/Verfolgungsbild.h"
 #include "common/Fehleranzeige.h"
 #include "shell/AnsichtVideodaten.h"
-#include "shell/Verfolgungsablauf.h"
+#include "capture/Verfolgungsablauf.h"
 #include "video/Videoquelle.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "shell/DialogInfo.h"
 
 #include "common/Hintergrund.h"
-#include "shell/Programmbild.h"
+#include "common/Programmbild.h"
 
 #include <QLabel>
 #include <QPixmap>

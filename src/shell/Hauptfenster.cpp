@@ -2,7 +2,7 @@
 
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
-#include "shell/MitgelieferteDatei.h"
+#include "common/MitgelieferteDatei.h"
 #include "shell/UseHTMLHelp.h"
 #include "shell/Verlaufstasten.h"
 

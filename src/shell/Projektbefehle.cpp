@@ -12,7 +12,7 @@
 #include "shell/DialogTabelleExportieren.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Indizierdialog.h"
-#include "shell/Videosuche.h"
+#include "model/Videosuche.h"
 #include "video/ActiveMovieFensterSchliessen.h"
 
 #include <QToolButton>

@@ -1,8 +1,8 @@
 #include "common/Zahlentext.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Hilfefenster.h"
-#include "shell/QtUebersetzung.h"
-#include "shell/Schriftersatz.h"
+#include "common/QtUebersetzung.h"
+#include "common/Schriftersatz.h"
 #include "shell/Startbericht.h"
 #include "shell/UseHTMLHelp.h"
 

@@ -4,7 +4,7 @@
 #include "video/FfmpegBesitz.h"
 #include "video/Videoindex.h"
 #include "video/Vorausdecoder.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <QSize>
 #include <QString>

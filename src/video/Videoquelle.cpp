@@ -43,10 +43,6 @@ struct Videoquelle::Zustand {
     int gewandeltesBild = -1;
 };
 
-int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde) {
-    return Runden(ms * (static_cast<long double>(BilderProSekunde) / 1000.0L));
-}
-
 std::size_t Videoquelle::StandardSpeicherbudget() {
     constexpr std::size_t MB = 1u << 20;
     const long seiten = sysconf(_SC_PHYS_PAGES), seitengroesse = sysconf(_SC_PAGESIZE);

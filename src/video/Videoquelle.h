@@ -1,7 +1,7 @@
 #pragma once
 
 #include "video/Indizierfortschritt.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <QImage>
 #include <QSize>
@@ -11,9 +11,6 @@
 #include <memory>
 
 namespace kinovark {
-
-// Bildnummer zur Zeit `ms`: Round(ms × BilderProSekunde / 1000), Hälften zur geraden Zahl.
-int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
 
 // Die Videoquelle des Hauptfensters: öffnet ein Video, steht auf einer Position in ms und gibt
 // das Bild heraus, das dort zu sehen ist, aufrecht und in RGB. Zur Position t gehört das letzte

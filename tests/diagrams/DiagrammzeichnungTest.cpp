@@ -5,7 +5,7 @@
 #include "diagrams/Hervorhebung.h"
 #include "diagrams/Rasterung.h"
 #include "model/Kinematik.h"
-#include "shell/Schriftersatz.h"
+#include "common/Schriftersatz.h"
 
 #include <QFile>
 #include <cmath>

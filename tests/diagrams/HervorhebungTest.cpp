@@ -2,7 +2,7 @@
 
 #include "diagrams/Hervorhebung.h"
 #include "diagrams/Rasterung.h"
-#include "shell/Schriftersatz.h"
+#include "common/Schriftersatz.h"
 
 #include <gtest/gtest.h>
 

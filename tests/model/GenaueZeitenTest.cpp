@@ -3,7 +3,7 @@
 #include "model/GenaueZeiten.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

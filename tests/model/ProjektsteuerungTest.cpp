@@ -1,5 +1,5 @@
 #include "model/Projektsteuerung.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

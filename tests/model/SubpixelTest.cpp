@@ -2,7 +2,7 @@
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 #include "model/Zusatzbloecke.h"
 
 #include "support/Dateien.h"

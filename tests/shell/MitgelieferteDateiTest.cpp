@@ -1,4 +1,4 @@
-#include "shell/MitgelieferteDatei.h"
+#include "common/MitgelieferteDatei.h"
 
 #include "support/Dateien.h"
 

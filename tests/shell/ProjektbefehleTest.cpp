@@ -2,7 +2,7 @@
 
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "shell/Videosuche.h"
+#include "model/Videosuche.h"
 #include "support/Testvideo.h"
 #include "tables/Wertetabelle.h"
 

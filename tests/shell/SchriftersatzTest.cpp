@@ -1,4 +1,4 @@
-#include "shell/Schriftersatz.h"
+#include "common/Schriftersatz.h"
 
 #include <QFont>
 #include <QFontDatabase>

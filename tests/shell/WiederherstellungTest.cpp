@@ -1,5 +1,6 @@
 #include "VideoansichtFixture.h"
 #include "model/Projektdatei.h"
+#include "model/Zusatzbloecke.h"
 
 #include <QFile>
 #include <QProcess>
@@ -179,7 +180,7 @@ TEST_F(Wiederherstellung, WiederhergestelltesProjektBehaeltSeinenNamen) {
         ProjektdateiLesen(geschrieben, ziel);
         EXPECT_EQ(geschrieben.Messpunkte.size(), anzahl);
         // Der Name gehört nur in die Kopie, nicht in die Projektdatei.
-        EXPECT_TRUE(geschrieben.Zusatzdaten.empty());
+        EXPECT_FALSE(ZusatzLesen(geschrieben.Zusatzdaten, "KVPRJNAM"));
     }
 }
 

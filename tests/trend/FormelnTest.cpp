@@ -1,6 +1,6 @@
 #include "trend/Formeln.h"
 #include "common/Fehler.h"
-#include "shell/Schriftersatz.h"
+#include "common/Schriftersatz.h"
 
 #include <QDir>
 #include <QFontMetrics>

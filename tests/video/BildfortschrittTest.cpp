@@ -4,7 +4,7 @@
 #include "model/GenaueZeiten.h"
 #include "model/Kinematik.h"
 #include "model/Projektsteuerung.h"
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,9 @@
 
 namespace kinovark {
 
+// Bildnummer zur Zeit `ms`: Round(ms × BilderProSekunde / 1000), Hälften zur geraden Zahl.
+int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde);
+
 // Wann jedes Bild eines Videos zu sehen ist, in ganzen ms des Programms. Die Datei liefert die
 // Zeitstempel der Bilder (ab dem ersten, in Einheiten von zaehler/nenner ms) und das Ende des
 // letzten in ms. Bei

@@ -1,4 +1,4 @@
-#include "video/Hintergrundauftrag.h"
+#include "common/Hintergrundauftrag.h"
 
 namespace kinovark {
 

@@ -1,4 +1,4 @@
-#include "shell/QtUebersetzung.h"
+#include "common/QtUebersetzung.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

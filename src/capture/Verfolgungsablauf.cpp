@@ -1,4 +1,4 @@
-#include "shell/Verfolgungsablauf.h"
+#include "capture/Verfolgungsablauf.h"
 
 #include "common/Fehler.h"
 #include "model/Subpixel.h"

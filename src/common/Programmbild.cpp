@@ -1,4 +1,4 @@
-#include "shell/Programmbild.h"
+#include "common/Programmbild.h"
 
 #include <QLinearGradient>
 #include <QPainter>

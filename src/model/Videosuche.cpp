@@ -1,4 +1,4 @@
-#include "shell/Videosuche.h"
+#include "model/Videosuche.h"
 
 #include "common/Windows1252.h"
 

@@ -1,4 +1,4 @@
-#include "video/Zeitachse.h"
+#include "model/Zeitachse.h"
 
 #include "common/Zahlentext.h"
 
@@ -15,6 +15,10 @@ int32_t Begrenzt(long double ms) {
 }
 
 } // namespace
+
+int32_t ZeitZuBildnummer(int32_t ms, int32_t BilderProSekunde) {
+    return Runden(ms * (static_cast<long double>(BilderProSekunde) / 1000.0L));
+}
 
 Zeitachse::Zeitachse(std::vector<int64_t> zeitstempel, int64_t zaehler, int64_t nenner,
                      long double dateiende)
