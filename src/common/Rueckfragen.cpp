@@ -56,9 +56,10 @@ public:
 
     std::optional<QString> DateiZumSpeichern(QWidget* eltern, const QString& filter,
                                              const QString& endung, QString* gewaehlterFilter,
-                                             const QString& titel) override {
-        QFileDialog dialog(eltern, titel.isEmpty() ? QStringLiteral("Speichern unter") : titel, {},
-                           filter);
+                                             const QString& titel,
+                                             const QString& vorschlag) override {
+        QFileDialog dialog(eltern, titel.isEmpty() ? QStringLiteral("Speichern unter") : titel,
+                           vorschlag, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(endung);
         // Ein Name ohne Endung bekommt die des gewählten Filters, nicht immer die erste.

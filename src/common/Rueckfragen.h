@@ -26,10 +26,12 @@ public:
     virtual std::optional<QString> DateiZumOeffnen(QWidget* eltern, const QString& filter) = 0;
     // Mit `gewaehlterFilter` erfährt der Aufrufer, welchen Eintrag des Filters der Benutzer
     // zuletzt gewählt hat (die Dateiart eines Exports); `titel` leer = "Speichern unter".
+    // `vorschlag` ist der Ordner oder die Datei, mit der der Dialog beginnt.
     virtual std::optional<QString> DateiZumSpeichern(QWidget* eltern, const QString& filter,
                                                      const QString& endung,
                                                      QString* gewaehlterFilter = nullptr,
-                                                     const QString& titel = QString()) = 0;
+                                                     const QString& titel = QString(),
+                                                     const QString& vorschlag = QString()) = 0;
     // Zeigt einen Dialog modal; liefert das Ergebnis von QDialog::exec().
     virtual int Modal(QDialog& dialog) = 0;
 

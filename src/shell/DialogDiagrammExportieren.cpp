@@ -188,7 +188,8 @@ void TDialogDiagrammExportieren::ButtonExportierenClick() {
     QString filter;
     const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
         this, Filtereintraege().join(QStringLiteral(";;")), QStringLiteral("bmp"), &filter,
-        QStringLiteral("Diagramm exportieren"));
+        QStringLiteral("Diagramm exportieren"),
+        Ausgabevorschlag(steuerung_.Daten(), Ausgabeart::Diagramm, QStringLiteral("bmp")));
     if (!pfad) {
         return;
     }
@@ -199,6 +200,7 @@ void TDialogDiagrammExportieren::ButtonExportierenClick() {
         SchreibeDiagrammdatei(projekt, ImageExportGraph.size(), datei.pfad, kFormate[datei.art]);
     });
     if (geschrieben) {
+        AusgabeordnerMerken(Ausgabeart::Diagramm, datei.pfad);
         accept();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "shell/Spaltendialog.h"
+#include "tables/Tabellendruck.h"
 
 #include <QPrinter>
+
+class QPrintDialog;
 
 namespace kinovark {
 
@@ -24,7 +27,9 @@ private:
     void ButtonDruckerEinrichtenClick();
     void ButtonVorschauClick();
     void ButtonDruckenClick();
-    void Drucken(QPrinter& drucker);
+    void DateinameVorschlagen(QPrintDialog& dialog);
+    Seitenwahl GewaehlteSeiten() const;
+    void Drucken(QPrinter& drucker, const Seitenwahl& wahl);
 
     QPrinter drucker_;
     QString titel_;

@@ -56,7 +56,8 @@ void TDialogTabelleExportieren::ButtonExportierenClick() {
     QString filter;
     const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
         this, Filtereintraege().join(QStringLiteral(";;")), QStringLiteral("xls"), &filter,
-        QStringLiteral("Tabelle exportieren"));
+        QStringLiteral("Tabelle exportieren"),
+        Ausgabevorschlag(steuerung_.Daten(), Ausgabeart::Tabelle, QStringLiteral("xls")));
     if (!pfad) {
         return;
     }
@@ -69,6 +70,7 @@ void TDialogTabelleExportieren::ButtonExportierenClick() {
             Meldungsart::Fehler);
         return;
     }
+    AusgabeordnerMerken(Ausgabeart::Tabelle, datei.pfad);
     accept();
 }
 

@@ -5,7 +5,8 @@
 namespace kinovark {
 
 // Exportiert die gewählten Spalten als .xls (jede Zelle als Text, wie die Tabelle sie zeigt),
-// als Excel-Arbeitsmappe mit Zahlen oder als CSV; der Filter im Speicherdialog entscheidet.
+// als Excel-Arbeitsmappe mit Zahlen oder als CSV; die getippte Endung entscheidet, ohne sie
+// der Filter im Speicherdialog.
 class TDialogTabelleExportieren : public Spaltendialog {
     Q_OBJECT
 public:

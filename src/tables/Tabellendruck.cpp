@@ -24,6 +24,7 @@ constexpr int kFusshoehe = 36;
 constexpr int kZeilenhoehe = 33;
 constexpr int kLinienbreite = 2;
 constexpr long double kSpaltenfaktor = 2.5L; // Zehntelmillimeter je Pixel Spaltenbreite
+constexpr int kSpaltenabstand = 30;          // mindestens so viel Luft nach dem breitesten Text
 
 const QColor kGruen(0, 128, 0);
 const QColor kRot(255, 0, 0);
@@ -101,15 +102,62 @@ QColor Vorzeichenfarbe(const QString& text) {
     }
 }
 
-void ZeichneZeile(QPainter& maler, const Auswahltabelle& tabelle, int zeile, int y,
-                  bool vorzeichenFarbig) {
+// Wie die Spalten auf der Seite stehen: ihre Breiten in Zehntelmillimetern und, falls sie
+// selbst ohne Zugabe breiter als die druckbare Breite sind, wie stark die Zeilen waagerecht
+// gestaucht werden.
+struct Spaltenplan {
+    std::vector<int> breiten;
+    qreal stauchung = 1.0;
+};
+
+// Jede Spalte bekommt mindestens ihre Breite aus der Tabelle und Platz für ihren breitesten
+// Text (mit einer Einheit wie "cm/s²" ist das oft die Überschrift); was von der druckbaren
+// Breite übrig bleibt, bekommen alle Spalten zu gleichen Teilen.
+Spaltenplan PlaneSpalten(const QPainter& maler, const Auswahltabelle& tabelle, int druckbreite) {
+    Spaltenplan plan;
+    int summe = 0;
+    for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+        int breitester = 0;
+        for (int zeile = 0; zeile < tabelle.Zeilenzahl; ++zeile) {
+            breitester = std::max(breitester, Textbreite(maler, tabelle.Text(spalte, zeile)));
+        }
+        const int vorgabe =
+            Runden(kSpaltenfaktor * Spaltenbreite(tabelle.Spalten[static_cast<size_t>(spalte)]));
+        plan.breiten.push_back(std::max(vorgabe, breitester + kSpaltenabstand));
+        summe += plan.breiten.back();
+    }
+    if (plan.breiten.empty()) {
+        return plan;
+    }
+    if (summe > druckbreite) {
+        plan.stauchung = qreal(druckbreite) / summe;
+        return plan;
+    }
+    const int zugabe = (druckbreite - summe) / static_cast<int>(plan.breiten.size());
+    for (int& breite : plan.breiten) {
+        breite += zugabe;
+    }
+    return plan;
+}
+
+void ZeichneZeile(QPainter& maler, const Auswahltabelle& tabelle, const Spaltenplan& plan,
+                  int zeile, int y, bool vorzeichenFarbig) {
+    maler.save();
+    maler.scale(plan.stauchung, 1.0);
     int x = 0;
     for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
         const QString& text = tabelle.Text(spalte, zeile);
         maler.setPen(vorzeichenFarbig ? Vorzeichenfarbe(text) : QColor(Qt::black));
         Schreibe(maler, x, y, text);
-        x += Runden(kSpaltenfaktor * Spaltenbreite(tabelle.Spalten[static_cast<size_t>(spalte)]));
+        x += plan.breiten[static_cast<size_t>(spalte)];
     }
+    maler.restore();
+}
+
+// Die druckbare Breite in Zehntelmillimetern: das Blatt ohne die Ränder des Druckers.
+int Druckbreite(const QPagedPaintDevice& drucker, const Seite& seite) {
+    const int bereich = static_cast<int>(drucker.width() * 254.0 / drucker.logicalDpiX());
+    return std::min(seite.breite, bereich);
 }
 
 void NaechsteSeite(QPagedPaintDevice& drucker) {
@@ -135,8 +183,24 @@ int ZeilenJeSeite(int seitenhoehe) {
     return (seitenhoehe - kObererRand - kUntererRand) / kZeilenabstand;
 }
 
+std::vector<int> Seitenfolge(int seiten, const Seitenwahl& wahl) {
+    const int von = std::max(1, wahl.von);
+    const int bis = wahl.bis > 0 ? std::min(seiten, wahl.bis) : seiten;
+    const int kopien = std::max(1, wahl.kopien);
+    std::vector<int> folge;
+    const int aussen = wahl.sortiert ? kopien : 1;
+    const int innen = wahl.sortiert ? 1 : kopien;
+    for (int kopie = 0; kopie < aussen; ++kopie) {
+        for (int seite = von; seite <= bis; ++seite) {
+            folge.insert(folge.end(), static_cast<size_t>(innen), seite);
+        }
+    }
+    return folge;
+}
+
 void DruckeTabelle(QPagedPaintDevice& drucker, const Auswahltabelle& tabelle, const QString& titel,
-                   QPageLayout::Orientation ausrichtung, bool vorzeichenFarbig) {
+                   QPageLayout::Orientation ausrichtung, bool vorzeichenFarbig,
+                   const Seitenwahl& wahl) {
     drucker.setPageOrientation(ausrichtung);
     const Seite seite = SeitenmasseVon(drucker);
     const int jeSeite = ZeilenJeSeite(seite.hoehe);
@@ -145,6 +209,12 @@ void DruckeTabelle(QPagedPaintDevice& drucker, const Auswahltabelle& tabelle, co
     }
     const int zeilen = tabelle.Zeilenzahl;
     const int seiten = (zeilen + jeSeite - 1) / jeSeite;
+    const std::vector<int> folge = Seitenfolge(seiten, wahl);
+    if (folge.empty()) {
+        throw Fehler(
+            QStringLiteral("Die gewählten Seiten gibt es nicht; der Ausdruck endet mit Seite %1.")
+                .arg(seiten));
+    }
 
     QPainter maler;
     if (!maler.begin(&drucker)) {
@@ -152,17 +222,20 @@ void DruckeTabelle(QPagedPaintDevice& drucker, const Auswahltabelle& tabelle, co
     }
     // Ab hier Zehntelmillimeter; y zeigt im Maler nach unten, daher überall -y.
     maler.scale(drucker.logicalDpiX() / 254.0, drucker.logicalDpiY() / 254.0);
-    for (int nummer = 1; nummer <= seiten; ++nummer) {
+    maler.setFont(Druckschrift(kZeilenhoehe));
+    const Spaltenplan plan = PlaneSpalten(maler, tabelle, Druckbreite(drucker, seite));
+    for (size_t i = 0; i < folge.size(); ++i) {
+        const int nummer = folge[i];
         ZeichneRahmen(maler, seite, titel, nummer, seiten);
         maler.setFont(Druckschrift(kZeilenhoehe));
         for (int j = 0; j < jeSeite; ++j) {
             const int zeile = (nummer - 1) * jeSeite + j;
             if (zeile < zeilen) {
-                ZeichneZeile(maler, tabelle, zeile, -(kObererRand - 10 + kZeilenabstand * j),
+                ZeichneZeile(maler, tabelle, plan, zeile, -(kObererRand - 10 + kZeilenabstand * j),
                              vorzeichenFarbig);
             }
         }
-        if (nummer < seiten) {
+        if (i + 1 < folge.size()) {
             NaechsteSeite(drucker);
         }
     }

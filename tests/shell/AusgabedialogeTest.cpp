@@ -5,6 +5,7 @@
 #include "support/XlsLeser.h"
 #include "tables/CsvDatei.h"
 
+#include <QDialogButtonBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -127,6 +130,79 @@ TEST_F(Ausgabedialoge, FilterEntscheidetDasFormat) {
     }
 }
 
+// Die getippte Endung entscheidet über die Art, auch gegen den Filter; jede Datei wird an ihrer
+// Kennung erkannt, die Arbeitsmappe am Inhaltsverzeichnis ihres Zip-Archivs.
+TEST_F(Ausgabedialoge, GetippteEndungEntscheidet) {
+    PunkteSetzen(3);
+    struct Fall {
+        void (Hauptfenster::*befehl)();
+        const char* filter;
+        const char* name;
+        QByteArray kennung;
+    };
+    const QByteArray biff("\x09\x08\x08\x00", 4);
+    const Fall faelle[] = {
+        {&Hauptfenster::TabelleExportierenClick, "", "wurf.xlsx", "PK\x03\x04"},
+        {&Hauptfenster::TabelleExportierenClick, "", "wurf.csv", "Nr."},
+        {&Hauptfenster::TabelleExportierenClick, "CSV (*.csv)", "wurf.XLS", biff},
+        {&Hauptfenster::Diagrammexportieren1Click, "", "d.png", "\x89PNG"},
+        {&Hauptfenster::Diagrammexportieren1Click, "", "d.pdf", "%PDF"},
+        {&Hauptfenster::Diagrammexportieren1Click, "PNG-Bild (*.png)", "d.svg", "<?xml"},
+        {&Hauptfenster::Diagrammexportieren1Click, "PNG-Bild (*.png)", "d.bmp", "BM"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = ordner.filePath(fall.name);
+        rueckfragen.filterwahl = {QString::fromLatin1(fall.filter)};
+        rueckfragen.dateien = {pfad};
+        BeiDialog([](QDialog& d) {
+            const bool tabelle = d.findChild<QPushButton*>("ButtonExportieren") != nullptr;
+            Klick(d, tabelle ? "ButtonExportieren" : "SpeedButtonExport");
+        });
+        (fenster.get()->*fall.befehl)();
+        // Am Anfang, nach einer etwaigen Bytereihenfolgemarke der CSV.
+        const QByteArray anfang = Dateiinhalt(pfad).left(fall.kennung.size() + 3);
+        EXPECT_TRUE(anfang.indexOf(fall.kennung) == 0 ||
+                    anfang.startsWith("\xEF\xBB\xBF" + fall.kennung))
+            << anfang.toHex().toStdString();
+    }
+    EXPECT_EQ(XlsZellen(Dateiinhalt(ordner.filePath("wurf.XLS"))).size(), 40u);
+    const QString inhalt =
+        QString::fromUtf8(Werkzeugausgabe("unzip", {"-l", ordner.filePath("wurf.xlsx")}));
+    EXPECT_TRUE(inhalt.contains("xl/worksheets/sheet1.xml")) << inhalt.toStdString();
+    EXPECT_TRUE(rueckfragen.meldungen.isEmpty()) << rueckfragen.meldungen.join('|').toStdString();
+}
+
+// Die Speicherdialoge beginnen beim Projekt und schlagen seinen Namen vor; ohne Projektdatei
+// im Ordner, in den diese Art von Ausgabe zuletzt ging. Gemerkt wird im Einstellungsordner des
+// Tests, nicht in dem des Benutzers.
+TEST_F(Ausgabedialoge, SpeicherdialogeBeginnenBeimProjekt) {
+    PunkteSetzen(3);
+    const QTemporaryDir exporte;
+    const auto exportieren = [this](const QString& pfad) {
+        rueckfragen.dateien = {pfad};
+        BeiDialog([](QDialog& d) { Klick(d, "ButtonExportieren"); });
+        fenster->TabelleExportierenClick();
+    };
+    exportieren(exporte.filePath("erste.xlsx"));
+    exportieren(exporte.filePath("zweite.xls"));
+    EXPECT_EQ(rueckfragen.speichervorschlaege.value(1), exporte.path());
+
+    fenster->Steuerung().Gespeichert(ordner.filePath("wurf.Kinovark"));
+    exportieren(exporte.filePath("dritte.xls"));
+    rueckfragen.dateien = {exporte.filePath("d.bmp")};
+    BeiDialog([](QDialog& d) { Klick(d, "SpeedButtonExport"); });
+    fenster->Diagrammexportieren1Click();
+    EXPECT_EQ(rueckfragen.speichervorschlaege.mid(2),
+              (QStringList{ordner.filePath("wurf.xls"), ordner.filePath("wurf.bmp")}));
+
+    const QString einstellungen =
+        QSettings(QStringLiteral("Kinovark"), QStringLiteral("Kinovark")).fileName();
+    EXPECT_TRUE(einstellungen.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/"))
+        << einstellungen.toStdString();
+    EXPECT_FALSE(einstellungen.startsWith(QDir::homePath() + "/.config/"));
+}
+
 // Ohne Haken gibt es nichts auszugeben: Exportieren, Drucken und Vorschau sind aus.
 TEST_F(Ausgabedialoge, OhneSpalteKeineAusgabe) {
     const struct {
@@ -166,15 +242,26 @@ TEST_F(Ausgabedialoge, FehlerBeimExportierenHaeltDenDialogOffen) {
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
 }
 
+// Seiten und Kopien, wie der Benutzer sie im Druckdialog wählt; von = 0: alle Seiten.
+struct Druckwahl {
+    int von = 0, bis = 0, kopien = 1;
+};
+
 // Gedruckt wird über den Druckdialog in eine PDF-Datei; pdftotext liest sie zurück.
 class Tabellendruck : public Ausgabedialoge {
 protected:
-    void DruckenIn(const QString& pdf, const QStringList& ohne = {}) {
-        BeiDialog([this, pdf, ohne](QDialog& d) {
+    void DruckenIn(const QString& pdf, const QStringList& ohne = {}, Druckwahl wahl = {}) {
+        BeiDialog([this, pdf, ohne, wahl](QDialog& d) {
             if (auto* druck = qobject_cast<QPrintDialog*>(&d)) {
                 // Wie ein Benutzer, der "Drucken in Datei" wählt; accept() würde die
                 // Druckerwahl aus den Feldern des Dialogs übernehmen.
-                druck->printer()->setOutputFileName(pdf);
+                QPrinter& drucker = *druck->printer();
+                vorgeschlagen = drucker.outputFileName();
+                auftrag = drucker.docName();
+                drucker.setOutputFileName(pdf);
+                drucker.setPrintRange(wahl.von > 0 ? QPrinter::PageRange : QPrinter::AllPages);
+                drucker.setFromTo(wahl.von, wahl.bis);
+                drucker.setCopyCount(wahl.kopien);
                 druck->setResult(QDialog::Accepted);
                 return;
             }
@@ -189,8 +276,68 @@ protected:
         return QString::fromUtf8(
             Werkzeugausgabe("pdftotext", {"-layout", "-f", s, "-l", s, pdf, "-"}));
     }
+    // Die Nummer des ersten Punktes jeder Seite (die Überschrift zählt nicht).
+    QList<int> ErstePunkte(const QString& pdf) {
+        const QString info = QString::fromUtf8(Werkzeugausgabe("pdfinfo", {pdf}));
+        const int seiten = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+        QList<int> erste;
+        const QRegularExpression zeile("^\\s*(\\d+)\\s+\\d", QRegularExpression::MultilineOption);
+        for (int seite = 1; seite <= seiten; ++seite)
+            erste << zeile.match(Text(pdf, seite)).captured(1).toInt();
+        return erste;
+    }
     int ergebnis = -1;
+    QString vorgeschlagen, auftrag;
 };
+
+// Seiten und Kopien aus dem Druckdialog: 200 Punkte stehen auf drei Seiten (1, 80, 160).
+TEST_F(Tabellendruck, SeitenUndKopienAusDemDruckdialog) {
+    PunkteSetzen(200);
+    struct Fall {
+        Druckwahl wahl;
+        QList<int> erste;
+    };
+    const Fall faelle[] = {
+        {{2, 2, 1}, {80}}, {{}, {1, 80, 160}}, {{2, 3, 2}, {80, 160, 80, 160}}, {{3, 9, 1}, {160}}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.erste.size());
+        const QString pdf = ordner.filePath("seiten.pdf");
+        DruckenIn(pdf, {}, fall.wahl);
+        EXPECT_EQ(ergebnis, QDialog::Accepted);
+        EXPECT_EQ(ErstePunkte(pdf), fall.erste);
+    }
+    EXPECT_TRUE(Text(ordner.filePath("seiten.pdf"), 1).contains("Seite: 3 von 3"));
+    EXPECT_TRUE(rueckfragen.meldungen.isEmpty()) << rueckfragen.meldungen.join('|').toStdString();
+}
+
+// Der Auftrag heißt wie die Projektdatei ohne Ordner, und der Druck in eine Datei schlägt eine
+// PDF-Datei gleichen Namens beim Projekt vor.
+TEST_F(Tabellendruck, DruckInDateiLiegtBeimProjekt) {
+    PunkteSetzen(3);
+    fenster->Steuerung().Gespeichert(ordner.filePath("wurf.Kinovark"));
+    DruckenIn(ordner.filePath("druck.pdf"));
+    EXPECT_EQ(ergebnis, QDialog::Accepted);
+    EXPECT_EQ(auftrag, "wurf.Kinovark");
+    EXPECT_EQ(vorgeschlagen, ordner.filePath("wurf.pdf"));
+}
+
+// "Drucker einrichten ..." bietet den Druckdialog des Systems mit der Wahl des Druckers, ohne
+// zu drucken.
+TEST_F(Tabellendruck, DruckerEinrichtenBietetDieDruckerwahl) {
+    PunkteSetzen(3);
+    QString knopf;
+    BeiDialog([&knopf](QDialog& d) {
+        if (auto* einrichten = qobject_cast<QPrintDialog*>(&d)) {
+            auto* knoepfe = einrichten->findChild<QDialogButtonBox*>();
+            knopf = knoepfe ? knoepfe->button(QDialogButtonBox::Ok)->text() : QString();
+            return;
+        }
+        Klick(d, "ButtonDruckerEinrichten");
+    });
+    fenster->TabelleDruckenClick();
+    EXPECT_EQ(rueckfragen.modaleDialoge, (QStringList{"Tabelle drucken", "Drucker einrichten"}));
+    EXPECT_EQ(knopf, "OK");
+}
 
 TEST_F(Tabellendruck, HundertPunkteAufZweiSeiten) {
     PunkteSetzen(100);
@@ -226,11 +373,14 @@ TEST_F(Tabellendruck, FehlerDesDrucksystemsWirdGemeldet) {
 TEST_F(Tabellendruck, VorschauZeigtDieSeiten) {
     PunkteSetzen(100);
     int seiten = -1;
-    BeiDialog([&seiten](QDialog& d) {
+    QSize groesse, bildschirm;
+    BeiDialog([&](QDialog& d) {
         if (auto* vorschau = qobject_cast<QPrintPreviewDialog*>(&d)) {
             auto* bild = vorschau->findChild<QPrintPreviewWidget*>();
             bild->updatePreview();
             seiten = bild->pageCount();
+            groesse = vorschau->size();
+            bildschirm = vorschau->screen()->availableGeometry().size();
             return;
         }
         Klick(d, "ButtonVorschau");
@@ -238,6 +388,9 @@ TEST_F(Tabellendruck, VorschauZeigtDieSeiten) {
     fenster->TabelleDruckenClick();
     EXPECT_EQ(seiten, 2);
     EXPECT_TRUE(rueckfragen.meldungen.isEmpty()) << rueckfragen.meldungen.join('|').toStdString();
+    // Groß genug, um eine Seite zu lesen: mindestens zwei Drittel des Bildschirms.
+    EXPECT_GE(groesse.width() * 3, bildschirm.width() * 2);
+    EXPECT_GE(groesse.height() * 3, bildschirm.height() * 2);
 }
 
 // Der Diagrammexport: Größe wählen, exportieren, Datei mit dem Leser des Formats prüfen.

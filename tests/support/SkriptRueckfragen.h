@@ -24,7 +24,8 @@ public:
     std::deque<std::optional<QString>> dateien;
     // Der Filtereintrag, den der Benutzer beim Speichern wählt; leer = der erste.
     std::deque<QString> filterwahl;
-    QStringList speichertitel; // Titel der Speicherdialoge in der Reihenfolge des Zeigens
+    QStringList speichertitel;       // Titel der Speicherdialoge in der Reihenfolge des Zeigens
+    QStringList speichervorschlaege; // womit jeder Speicherdialog begann
     // Bekommt den modal gezeigten Dialog; ohne Handlung wird er angenommen.
     std::function<int(QDialog&)> beiModal;
 
@@ -45,9 +46,10 @@ public:
     }
 
     std::optional<QString> DateiZumSpeichern(QWidget*, const QString& filter, const QString&,
-                                             QString* gewaehlterFilter,
-                                             const QString& titel) override {
+                                             QString* gewaehlterFilter, const QString& titel,
+                                             const QString& vorschlag) override {
         speichertitel << titel;
+        speichervorschlaege << vorschlag;
         const QString gewaehlt = naechste(filterwahl, QString());
         if (gewaehlterFilter)
             *gewaehlterFilter =

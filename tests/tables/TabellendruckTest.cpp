@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kinovark;
@@ -269,6 +271,63 @@ TEST_F(DruckFarben, OhneHervorhebungAllesSchwarz) {
     Drucke(projekt, QPageLayout::Portrait, {}, false);
     for (const char* text : {"0,0800", "-0,1000"}) {
         EXPECT_EQ(Farben(1, text), QList<Farbe>{Farbe::Schwarz}) << text;
+    }
+}
+
+// Die Überschriften in langen Einheiten laufen nicht ineinander, und die Tabelle nutzt die
+// Breite des Blattes: jedes Wort der Überschriftzeile endet vor dem nächsten, das letzte nah am
+// rechten Rand der 595 pt breiten Seite.
+TEST_F(PdfDruck, UeberschriftenPassenUndNutzenDieBreite) {
+    for (const char* einheit : {"cm", "mm", "Kilometer"}) {
+        SCOPED_TRACE(einheit);
+        Projektdaten projekt = ProjektMitWurf(3);
+        const QString u = QString::fromLatin1(einheit);
+        projekt.Einstellungen.Laengeneinheit = u;
+        Drucke(projekt, QPageLayout::Portrait, {}, false);
+        QStringList erwartet = {"Nr.", "t", "[in", "s]"};
+        for (const char* g : {"x", "y"})
+            erwartet << g << "[in" << u + "]";
+        for (const char* g : {"v", "vx", "vy"})
+            erwartet << g << "[in" << u + "/s]";
+        for (const char* g : {"a", "ax", "ay"})
+            erwartet << g << "[in" << u + QStringLiteral("/s²]");
+
+        const QList<Wort> woerter = Woerter(pfad);
+        const auto nr = std::find_if(woerter.begin(), woerter.end(),
+                                     [](const Wort& w) { return w.text == "Nr."; });
+        ASSERT_NE(nr, woerter.end());
+        QList<Wort> zeile;
+        for (const Wort& w : woerter)
+            if (w.seite == 1 && std::abs(w.kasten.top() - nr->kasten.top()) < 1.0)
+                zeile << w;
+        std::sort(zeile.begin(), zeile.end(),
+                  [](const Wort& a, const Wort& b) { return a.kasten.left() < b.kasten.left(); });
+        QStringList texte;
+        for (const Wort& w : zeile)
+            texte << w.text;
+        ASSERT_EQ(texte, erwartet);
+        // Zwischen zwei Überschriften (eine beginnt mit dem Namen der Größe) mindestens 2 mm.
+        for (int i = 1; i < zeile.size(); ++i) {
+            const bool neueSpalte = !zeile[i].text.contains('[') && !zeile[i].text.contains(']');
+            EXPECT_GT(zeile[i].kasten.left() - zeile[i - 1].kasten.right(),
+                      neueSpalte ? 2 * 72 / 25.4 : 0.0)
+                << zeile[i].text.toStdString();
+        }
+        EXPECT_GT(zeile.back().kasten.right(), 0.85 * 595);
+        EXPECT_LE(zeile.back().kasten.right(), 595);
+    }
+}
+
+TEST(Seitenfolge, BereichUndKopien) {
+    struct Fall {
+        Seitenwahl wahl;
+        std::vector<int> folge;
+    };
+    for (const Fall& fall :
+         {Fall{{}, {1, 2, 3}}, Fall{{2, 2, 1, true}, {2}}, Fall{{2, 3, 2, true}, {2, 3, 2, 3}},
+          Fall{{2, 3, 2, false}, {2, 2, 3, 3}}, Fall{{3, 9, 1, true}, {3}},
+          Fall{{4, 5, 1, true}, {}}}) {
+        EXPECT_EQ(Seitenfolge(3, fall.wahl), fall.folge) << fall.wahl.von << "-" << fall.wahl.bis;
     }
 }
 
