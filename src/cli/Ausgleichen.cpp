@@ -99,7 +99,7 @@ QString Ergebnistext(Trendmodell modell, const Ausgleichsergebnis& ergebnis) {
     }
     const auto& guete = ergebnis.guete;
     const auto wert = [](const std::optional<double>& zahl) {
-        return zahl ? Zahl(*zahl) : QStringLiteral("-----");
+        return zahl ? Guetezahl(*zahl) : QStringLiteral("-----");
     };
     text += QStringLiteral("R2\t") + wert(guete.bestimmtheitsmass) + QLatin1Char('\n');
     text += QStringLiteral("RMS\t") + wert(guete.mittlereAbweichung) + QLatin1Char('\n');

@@ -4,6 +4,7 @@
 #include "model/Projektdaten.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace kinovark {
@@ -47,15 +48,28 @@ int32_t Begrenzt(double z, int grenze) {
     return static_cast<int32_t>(std::clamp(z, 0.0, static_cast<double>(std::max(grenze, 0))));
 }
 
+// So viele Nachkommastellen, wie der Schritt braucht, mindestens zwei: bei 0,025 drei, damit
+// kein Strich mit dem Text eines Nachbarwertes beschriftet wird ("0,03" statt 0,025).
+int Nachkommastellen(double schritt) {
+    int stellen = 2;
+    for (double skaliert = schritt * 100.0;
+         stellen < 9 && std::fabs(skaliert - std::nearbyint(skaliert)) > 1e-5 * skaliert;
+         skaliert *= 10.0) {
+        ++stellen;
+    }
+    return stellen;
+}
+
 // k · s für k = von, von + richtung, … solange der Wert im Bereich [min, max] liegt.
 void Teilung(std::vector<Teilstrich>& striche, double schritt, int von, int richtung, double min,
              double max) {
+    const int stellen = Nachkommastellen(schritt);
     for (int k = von;; k += richtung) {
         const double wert = k * schritt;
         if (wert > max || wert < min) {
             return;
         }
-        striche.push_back({wert, Festkomma(wert, 5, 2)});
+        striche.push_back({wert, Festkomma(wert, 5, stellen)});
     }
 }
 
@@ -111,14 +125,17 @@ float PixelZuDatenY(const DiagrammSkalierung& s, int hoehe, int32_t pixel) {
                               s.FaktorY);
 }
 
-// Die Schwellen werden wie der Bereich als float verglichen: ein Bereich von 0,0001 (alle Werte
-// 0) erreicht so genau die Schwelle 10^-4 und bekommt den Schritt 0,00001.
+// Die Schwellen werden wie der Bereich als float genommen und gelten bis auf wenige Einheiten der
+// letzten Stelle: ein Bereich von 0,0001 (alle Werte 0) erreicht so genau die Schwelle 10^-4 und
+// bekommt den Schritt 0,00001, und ein Bereich 0,2, den die float-Rechnung um eine Stelle über
+// 0,2 gehoben hat, zählt noch als 0,2.
 float Teilungsschritt(float bereich) {
+    constexpr double toleranz = 1.0 + 4.0 * FLT_EPSILON;
     float schritt = 0.0f;
     for (int e = 8; e >= -6; --e) {
         const double zehn = std::pow(10.0, e);
         const auto stufe = [&](double schwelle, double teil) {
-            if (static_cast<float>(schwelle * zehn) >= bereich) {
+            if (static_cast<float>(schwelle * zehn) * toleranz >= bereich) {
                 schritt = static_cast<float>(teil * zehn);
             }
         };

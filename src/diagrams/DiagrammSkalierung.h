@@ -33,13 +33,15 @@ float PixelZuDatenX(const DiagrammSkalierung& s, int32_t pixel);
 float PixelZuDatenY(const DiagrammSkalierung& s, int hoehe, int32_t pixel);
 
 // Schrittweite der Teilung für eine Achse der Breite `bereich`: 4 bis 10 Abschnitte in
-// Stufen 1, 2,5 und 5. Über 5·10^8 gibt es keine Stufe mehr; dann 0, und die Achse bleibt
+// Stufen 1, 2,5 und 5; ein Bereich wenige Einheiten der letzten float-Stelle über einer Schwelle
+// zählt noch zu ihr. Über 5·10^8 gibt es keine Stufe mehr; dann 0, und die Achse bleibt
 // ohne Teilung.
 float Teilungsschritt(float bereich);
 
 struct Teilstrich {
     double Wert;  // k · Schritt, in double gebildet
-    QString Text; // Festkomma mit 5 gültigen Stellen und 2 Nachkommastellen
+    QString Text; // Festkomma mit 5 gültigen Stellen und den Nachkommastellen des Schritts,
+                  // mindestens 2 (Schritt 0,025: "0,075")
 };
 
 // Teilstriche der Abszisse: 0 und die positive Seite, dann die negative Seite.

@@ -31,30 +31,52 @@ QString KeineKonvergenz(Trendmodell modell) {
         .arg(Anfuehrung(modell));
 }
 
-std::optional<std::vector<double>> Parameter(Trendmodell modell, const Messreihe& reihe,
-                                             Ausgleichsgrenzen grenzen) {
-    switch (modell) {
-    case Trendmodell::Keine:
-        break;
-    case Trendmodell::Linear:
-        return ausgleich::Polynom(reihe, 1);
-    case Trendmodell::Quadratisch:
-        return ausgleich::Polynom(reihe, 2);
-    case Trendmodell::Sinus:
-    case Trendmodell::SinusGedaempft: {
-        const bool gedaempft = modell == Trendmodell::SinusGedaempft;
-        const auto p = ausgleich::Sinus(reihe, gedaempft, grenzen.hoechsteAuswertungen);
-        if (!p) {
-            return std::nullopt;
-        }
-        std::vector<double> werte{p->a, p->b, p->c, p->d};
+QString KeineSchwingung(Trendmodell modell) {
+    return QStringLiteral("Die Messwerte schwingen nicht erkennbar: keine Kurve %1 erklärt "
+                          "wenigstens die Hälfte ihrer Streuung; die Parameter bleiben, wie sie "
+                          "waren.")
+        .arg(Anfuehrung(modell));
+}
+
+QString SchlechterAlsDerMittelwert(Trendmodell modell) {
+    return QStringLiteral("Die Kurve %1 läge mit den gespeicherten Parametern schlechter auf den "
+                          "Punkten als ihr Mittelwert; die Parameter bleiben, wie sie waren.")
+        .arg(Anfuehrung(modell));
+}
+
+// Die Parameter des Modells oder warum es keine gibt.
+Ausgleichsergebnis Rechnen(Trendmodell modell, const Messreihe& reihe, Ausgleichsgrenzen grenzen,
+                           int verschiedene) {
+    Ausgleichsergebnis ergebnis;
+    if (modell == Trendmodell::Linear || modell == Trendmodell::Quadratisch) {
+        auto p = ausgleich::Polynom(reihe, modell == Trendmodell::Linear ? 1 : 2);
+        // Bei genug verschiedenen Abszissen sind die linearen Modelle stets lösbar; scheitert
+        // die Zerlegung trotzdem, liegen die Abszissen zu dicht, um sie zu unterscheiden.
+        ergebnis.gelungen = p.has_value();
+        ergebnis.meldung = p ? QString() : ZuWenigePunkte(modell, verschiedene);
+        ergebnis.parameter = p.value_or(std::vector<double>{});
+        return ergebnis;
+    }
+    const bool gedaempft = modell == Trendmodell::SinusGedaempft;
+    const auto sinus = ausgleich::Sinus(reihe, gedaempft, grenzen.hoechsteAuswertungen);
+    switch (sinus.befund) {
+    case ausgleich::Sinusbefund::Gefunden: {
+        const auto& p = sinus.parameter;
+        ergebnis.gelungen = true;
+        ergebnis.parameter = {p.a, p.b, p.c, p.d};
         if (gedaempft) {
-            werte.push_back(p->k);
+            ergebnis.parameter.push_back(p.k);
         }
-        return werte;
+        break;
     }
+    case ausgleich::Sinusbefund::KeineKonvergenz:
+        ergebnis.meldung = KeineKonvergenz(modell);
+        break;
+    case ausgleich::Sinusbefund::KeineSchwingung:
+        ergebnis.meldung = KeineSchwingung(modell);
+        break;
     }
-    return std::nullopt;
+    return ergebnis;
 }
 
 } // namespace
@@ -71,23 +93,21 @@ Ausgleichsergebnis Ausgleichen(Trendmodell modell, const Messreihe& reihe,
         ergebnis.meldung = ZuWenigePunkte(modell, verschiedene);
         return ergebnis;
     }
-    auto parameter = Parameter(modell, reihe, grenzen);
-    if (!parameter) {
-        // Bei genug verschiedenen Abszissen sind die linearen Modelle stets lösbar; scheitert
-        // die Zerlegung trotzdem, liegen die Abszissen zu dicht, um sie zu unterscheiden.
-        ergebnis.meldung = modell == Trendmodell::Linear || modell == Trendmodell::Quadratisch
-                               ? ZuWenigePunkte(modell, verschiedene)
-                               : KeineKonvergenz(modell);
+    ergebnis = Rechnen(modell, reihe, grenzen, verschiedene);
+    if (!ergebnis.gelungen) {
         return ergebnis;
     }
-    ergebnis.gelungen = true;
-    ergebnis.parameter = std::move(*parameter);
-    // Die Güte der Kurve, wie sie gespeichert wird: mit float-Parametern.
+    // Die Güte der Kurve, wie sie gespeichert wird: mit float-Parametern. Liegt sie damit
+    // schlechter als der Mittelwert (bei Abszissen weit weg von 0 kostet die Rundung viel), gibt
+    // es keine Kurve.
     std::vector<double> gespeichert;
     for (double wert : ergebnis.parameter) {
         gespeichert.push_back(static_cast<float>(wert));
     }
     ergebnis.guete = Guete(TrendfunktionAus(modell, gespeichert), reihe);
+    if (ergebnis.guete.bestimmtheitsmass && *ergebnis.guete.bestimmtheitsmass < 0) {
+        return {false, SchlechterAlsDerMittelwert(modell), {}, {}};
+    }
     return ergebnis;
 }
 

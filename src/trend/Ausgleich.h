@@ -20,12 +20,16 @@ struct Ausgleichsergebnis {
 
 // Grenzen der iterativen Rechnung der Sinusmodelle.
 struct Ausgleichsgrenzen {
-    int hoechsteAuswertungen = 2000; // Auswertungen der Kurve auf allen Punkten
+    int hoechsteAuswertungen = 2000; // Auswertungen der Kurve auf allen Punkten, je Startwert
 };
 
 // Linear und quadratisch durch eine lineare Ausgleichsrechnung (QR-Zerlegung), die Sinusmodelle
-// nach Levenberg-Marquardt ab Startwerten, die aus den Punkten geschätzt werden. Zu wenige
-// Punkte mit verschiedenen Abszissenwerten oder keine Konvergenz ergeben eine Meldung.
+// nach Levenberg-Marquardt ab Startwerten, die aus den Punkten geschätzt werden. Eine Kurve gibt
+// es nur, wenn sie mit den gespeicherten float-Parametern wenigstens so gut auf den Punkten
+// liegt wie deren Mittelwert (R² ≥ 0). Ein Sinus muss zudem wenigstens die Hälfte der Streuung
+// erklären (R² ≥ 0,5), langsamer schwingen, als die Abstände der Punkte zeigen können, und darf
+// nicht anwachsen (k ≥ 0). Zu wenige Punkte mit
+// verschiedenen Abszissenwerten, keine Konvergenz oder keine solche Kurve ergeben eine Meldung.
 Ausgleichsergebnis Ausgleichen(Trendmodell modell, const Messreihe& reihe,
                                Ausgleichsgrenzen grenzen = {});
 

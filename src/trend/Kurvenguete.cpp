@@ -1,5 +1,7 @@
 #include "trend/Kurvenguete.h"
 
+#include "common/Zahlentext.h"
+
 #include <cmath>
 
 namespace kinovark {
@@ -26,6 +28,10 @@ Kurvenguete Guete(const Trendfunktion& kurve, const Messreihe& reihe) {
         guete.bestimmtheitsmass = static_cast<double>(1.0L - rest / streuung);
     }
     return guete;
+}
+
+QString Guetezahl(double wert) {
+    return QString::number(wert, 'g', 4).replace(u'.', Dezimaltrenner());
 }
 
 } // namespace kinovark

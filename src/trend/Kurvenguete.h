@@ -3,6 +3,7 @@
 #include "trend/Messreihe.h"
 #include "trend/Trendmodell.h"
 
+#include <QString>
 #include <optional>
 
 namespace kinovark {
@@ -17,5 +18,9 @@ struct Kurvenguete {
 };
 
 Kurvenguete Guete(const Trendfunktion& kurve, const Messreihe& reihe);
+
+// Eine Gütezahl mit höchstens vier gültigen Stellen, ohne angehängte Nullen und, wo nötig, in
+// Exponentform, mit dem Dezimaltrenner des Gebietsschemas: "0,9991", "0,875", "-4,8e+15".
+QString Guetezahl(double wert);
 
 } // namespace kinovark

@@ -10,6 +10,8 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace kinovark {
@@ -21,6 +23,7 @@ constexpr int ErsteZeile = 32;
 constexpr int Zeilenabstand = 41;
 constexpr int Feldhoehe = 25;
 constexpr int Reglerbereich = 100; // ±10 Parametereinheiten in Schritten von 0,1
+constexpr int Textabstand = 2;     // ein Eingabefeld hält den Text so weit vom Rand fern
 
 QString Titel(Trendmodell modell) {
     switch (modell) {
@@ -157,6 +160,9 @@ void Parameterfeld::ZeileAnlegen(int index, const QString& name, const QString& 
             emit WertGeaendert(bedienung_ ? Anlass::Bedienung : Anlass::Tippen);
     });
     for (QLineEdit* grenze : {zeile.minimum, zeile.maximum}) {
+        // Das feste Minimum von k nimmt keine Taste an; der Filter fügte sie sonst selbst ein.
+        if (grenze->isReadOnly())
+            continue;
         new FloatTastenfilter(
             grenze,
             [this, zeile, grenze] {
@@ -222,10 +228,23 @@ QStringList Parameterfeld::Texte() const {
 void Parameterfeld::TexteSetzen(const QStringList& texte) {
     intern_ = true;
     for (size_t i = 0; i < zeilen_.size() && i < size_t(texte.size()); ++i) {
-        if (zeilen_[i].wert->text() != texte[qsizetype(i)])
+        if (zeilen_[i].wert->text() != texte[qsizetype(i)]) {
             zeilen_[i].wert->setText(texte[qsizetype(i)]);
+            zeilen_[i].wert->setCursorPosition(0);
+        }
     }
     intern_ = false;
+}
+
+bool Parameterfeld::PasstInsWertefeld(const QString& text) const {
+    const QLineEdit* feld = zeilen_.front().wert;
+    QStyleOptionFrame rahmen;
+    rahmen.initFrom(feld);
+    rahmen.lineWidth = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &rahmen, feld);
+    const QRect inhalt = feld->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &rahmen, feld)
+                             .marginsRemoved(feld->textMargins());
+    return feld->fontMetrics().horizontalAdvance(text) <= inhalt.width() - 2 * Textabstand;
 }
 
 void Parameterfeld::ReglerSetzen(const std::vector<double>& werte) {

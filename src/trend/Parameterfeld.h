@@ -32,8 +32,11 @@ public:
     Trendmodell Modell() const { return modell_; }
     // Die Texte der Wertefelder in der Reihenfolge der Parameter.
     QStringList Texte() const;
-    // Setzt die Texte, ohne dass die Änderungsbehandlung anläuft.
+    // Setzt die Texte, ohne dass die Änderungsbehandlung anläuft; ein geänderter Text wird von
+    // seinem Anfang an gezeigt, damit ein Vorzeichen nie links aus dem Feld geschoben ist.
     void TexteSetzen(const QStringList& texte);
+    // Ob `text` in ein Wertefeld passt, ohne dass es ihn verschieben muss.
+    bool PasstInsWertefeld(const QString& text) const;
     // Stellt die Regler auf die Werte, ohne einen Feldtext zu ändern.
     void ReglerSetzen(const std::vector<double>& werte);
 

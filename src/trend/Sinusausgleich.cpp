@@ -1,7 +1,9 @@
 #include "trend/Ausgleichsrechnung.h"
+#include "trend/Kurvenguete.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <unsupported/Eigen/NonLinearOptimization>
 
@@ -95,10 +97,62 @@ bool Endlich(const Sinusparameter& p) {
            std::isfinite(p.k);
 }
 
+// So viele Spitzen des Periodogramms werden nacheinander als Startwert versucht.
+constexpr size_t kStartwerte = 6;
+
+// Erkennbar schwingen die Messwerte, wenn der Sinus wenigstens die Hälfte ihrer Streuung um den
+// Mittelwert erklärt. Eine Kurve, die weniger erklärt, folgt dem Rauschen oder einem Bogen ohne
+// Schwingung mit ein paar Wellen; eine, die die Punkte schlechter trifft als ihr Mittelwert,
+// erklärt gar nichts. Mit gleichen Ordinaten gibt es nichts zu erklären.
+constexpr double kErkennbareSchwingung = 0.5;
+
+bool Erkennbar(const Sinusparameter& p, const Messreihe& reihe, bool gedaempft) {
+    std::vector<double> gespeichert{static_cast<float>(p.a), static_cast<float>(p.b),
+                                    static_cast<float>(p.c), static_cast<float>(p.d)};
+    if (gedaempft) {
+        gespeichert.push_back(static_cast<float>(p.k));
+    }
+    const Trendmodell modell = gedaempft ? Trendmodell::SinusGedaempft : Trendmodell::Sinus;
+    const auto r2 = Guete(TrendfunktionAus(modell, gespeichert), reihe).bestimmtheitsmass;
+    return r2 && *r2 >= kErkennbareSchwingung;
+}
+
+// Levenberg-Marquardt ab `start` auf den um die Mitte verschobenen Punkten; leer, wenn die
+// Rechnung nicht konvergiert.
+std::optional<Sinusparameter> Verfeinern(const Messreihe& verschoben, const Sinusparameter& start,
+                                         bool gedaempft, int hoechsteAuswertungen) {
+    Eigen::VectorXd p(gedaempft ? 5 : 4);
+    p.head<4>() << start.a, start.b, start.c, start.d;
+    if (gedaempft) {
+        p(4) = start.k;
+    }
+    Sinusabweichung abweichung(verschoben, gedaempft);
+    Eigen::LevenbergMarquardt<Sinusabweichung> verfahren(abweichung);
+    verfahren.parameters.maxfev = hoechsteAuswertungen;
+    if (!Konvergiert(verfahren.minimize(p))) {
+        return std::nullopt;
+    }
+    return Sinusparameter{p(0), p(1), p(2), p(3), gedaempft ? p(4) : 0.0};
+}
+
 } // namespace
 
-std::optional<Sinusparameter> Sinus(const Messreihe& reihe, bool gedaempft,
-                                    int hoechsteAuswertungen) {
+double Nyquistgrenze(std::vector<double> x) {
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    if (x.size() < 2) {
+        return std::numeric_limits<double>::infinity();
+    }
+    std::vector<double> schritte;
+    for (size_t i = 1; i < x.size(); ++i) {
+        schritte.push_back(x[i] - x[i - 1]);
+    }
+    const auto mitte = schritte.begin() + static_cast<std::ptrdiff_t>(schritte.size() / 2);
+    std::nth_element(schritte.begin(), mitte, schritte.end());
+    return std::numbers::pi / *mitte;
+}
+
+Sinusergebnis Sinus(const Messreihe& reihe, bool gedaempft, int hoechsteAuswertungen) {
     // Gerechnet wird um die Mitte der Abszissen: dort hängen Periode und Phase am wenigsten
     // zusammen, und e^(−k·x) bleibt in der Größenordnung der Ausschläge.
     const auto [kleinstes, groesstes] = std::minmax_element(reihe.x.begin(), reihe.x.end());
@@ -107,28 +161,27 @@ std::optional<Sinusparameter> Sinus(const Messreihe& reihe, bool gedaempft,
     for (double& x : verschoben.x) {
         x -= mitte;
     }
-    const Sinusparameter start = Startwerte(verschoben, gedaempft);
-    Eigen::VectorXd p(gedaempft ? 5 : 4);
-    p.head<4>() << start.a, start.b, start.c, start.d;
-    if (gedaempft) {
-        p(4) = start.k;
-    }
-
-    Sinusabweichung abweichung(verschoben, gedaempft);
-    Eigen::LevenbergMarquardt<Sinusabweichung> verfahren(abweichung);
-    verfahren.parameters.maxfev = hoechsteAuswertungen;
-    const auto status = verfahren.minimize(p);
-    if (!Konvergiert(status)) {
-        return std::nullopt;
-    }
-
-    Sinusparameter ergebnis{p(0), p(1), p(2), p(3), gedaempft ? p(4) : 0.0};
-    // Zurück auf x: sin(b(x − m) + c) = sin(bx + c − bm), e^(−k(x − m)) = e^(km)·e^(−kx).
-    ergebnis.c -= ergebnis.b * mitte;
-    ergebnis.a *= std::exp(ergebnis.k * mitte);
-    Ordnen(ergebnis);
-    if (!Endlich(ergebnis)) {
-        return std::nullopt;
+    const double grenze = Nyquistgrenze(reihe.x);
+    const std::vector<Sinusparameter> starts = Startwerte(verschoben, gedaempft, kStartwerte);
+    Sinusergebnis ergebnis{
+        starts.empty() ? Sinusbefund::KeineSchwingung : Sinusbefund::KeineKonvergenz, {}};
+    for (const Sinusparameter& start : starts) {
+        auto p = Verfeinern(verschoben, start, gedaempft, hoechsteAuswertungen);
+        // Ein anwachsender Sinus liegt außerhalb des Modells; am Rand k = 0 ist es der ungedämpfte.
+        if (p && p->k < 0) {
+            p = Verfeinern(verschoben, start, false, hoechsteAuswertungen);
+        }
+        if (!p) {
+            continue;
+        }
+        ergebnis.befund = Sinusbefund::KeineSchwingung;
+        // Zurück auf x: sin(b(x − m) + c) = sin(bx + c − bm), e^(−k(x − m)) = e^(km)·e^(−kx).
+        p->c -= p->b * mitte;
+        p->a *= std::exp(p->k * mitte);
+        Ordnen(*p);
+        if (Endlich(*p) && p->b < grenze && Erkennbar(*p, reihe, gedaempft)) {
+            return {Sinusbefund::Gefunden, *p};
+        }
     }
     return ergebnis;
 }

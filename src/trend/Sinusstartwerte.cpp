@@ -31,22 +31,20 @@ Sortiert NachAbszisse(const Messreihe& reihe) {
     return s;
 }
 
-// Kreisfrequenz mit der größten Leistung |Σ (y − d)·e^(iωx)|² auf einem gleichmäßigen Raster
-// bis zur Nyquist-Frequenz der ausgewählten Punkte. Auch starkes Rauschen verschiebt die Spitze
-// kaum, anders als beim Zählen von Nulldurchgängen. Die Drehung um ω·x wird von Frequenz zu
-// Frequenz fortgeschrieben, statt Sinus und Kosinus jedes Mal neu zu rechnen.
-double Periodogrammspitze(const Sortiert& s, double d) {
+// Leistung |Σ (y − d)·e^(iωx)|² auf einem gleichmäßigen Raster von Kreisfrequenzen bis zur
+// Nyquist-Frequenz der ausgewählten Punkte; Eintrag j gehört zu j · Raster, die Einträge 0 und
+// ganz am Ende bleiben 0. Auch starkes Rauschen verschiebt die Spitzen kaum, anders als beim
+// Zählen von Nulldurchgängen. Die Drehung um ω·x wird von Frequenz zu Frequenz fortgeschrieben,
+// statt Sinus und Kosinus jedes Mal neu zu rechnen.
+std::vector<double> Periodogramm(const Sortiert& s, double d, double raster) {
     const size_t schritt = std::max<size_t>(1, s.x.size() / kPunkteImPeriodogramm);
-    std::vector<double> rest, drehC, drehS, c, sn;
-    const double breite = s.x.back() - s.x.front();
-    const double raster = 2 * std::numbers::pi / breite / kFeinheit;
+    std::vector<double> rest, drehC, drehS;
     for (size_t i = 0; i < s.x.size(); i += schritt) {
         rest.push_back(s.y[i] - d);
         drehC.push_back(std::cos(raster * s.x[i]));
         drehS.push_back(std::sin(raster * s.x[i]));
     }
-    c = drehC;
-    sn = drehS;
+    std::vector<double> c = drehC, sn = drehS;
     const size_t frequenzen = static_cast<size_t>(kFeinheit) * rest.size() / 2;
     std::vector<double> leistung(frequenzen + 2, 0.0);
     for (size_t j = 1; j <= frequenzen; ++j) {
@@ -60,16 +58,32 @@ double Periodogrammspitze(const Sortiert& s, double d) {
         }
         leistung[j] = summeC * summeC + summeS * summeS;
     }
-    const auto spitze = static_cast<size_t>(
-        std::max_element(leistung.begin() + 1,
-                         leistung.begin() + static_cast<std::ptrdiff_t>(frequenzen) + 1) -
-        leistung.begin());
-    // Zwischen den Rasterpunkten: Scheitel der Parabel durch die Spitze und ihre Nachbarn.
-    const double links = leistung[spitze - 1], mitte = leistung[spitze],
-                 rechts = leistung[spitze + 1];
-    const double kruemmung = links - 2 * mitte + rechts;
-    const double versatz = kruemmung < 0 ? 0.5 * (links - rechts) / kruemmung : 0.0;
-    return raster * (static_cast<double>(spitze) + versatz);
+    return leistung;
+}
+
+// Die Kreisfrequenzen der höchsten Spitzen des Periodogramms, die höchste zuerst; jede liegt
+// zwischen den Rasterpunkten im Scheitel der Parabel durch die Spitze und ihre Nachbarn.
+std::vector<double> Periodogrammspitzen(const Sortiert& s, double d, size_t anzahl) {
+    const double raster = 2 * std::numbers::pi / (s.x.back() - s.x.front()) / kFeinheit;
+    const std::vector<double> leistung = Periodogramm(s, d, raster);
+    std::vector<size_t> spitzen;
+    for (size_t j = 1; j + 1 < leistung.size(); ++j) {
+        if (leistung[j] > 0 && leistung[j] >= leistung[j - 1] && leistung[j] > leistung[j + 1]) {
+            spitzen.push_back(j);
+        }
+    }
+    std::stable_sort(spitzen.begin(), spitzen.end(),
+                     [&](size_t i, size_t j) { return leistung[i] > leistung[j]; });
+    spitzen.resize(std::min(spitzen.size(), anzahl));
+    std::vector<double> frequenzen;
+    for (size_t spitze : spitzen) {
+        const double links = leistung[spitze - 1], mitte = leistung[spitze],
+                     rechts = leistung[spitze + 1];
+        const double kruemmung = links - 2 * mitte + rechts;
+        const double versatz = kruemmung < 0 ? 0.5 * (links - rechts) / kruemmung : 0.0;
+        frequenzen.push_back(raster * (static_cast<double>(spitze) + versatz));
+    }
+    return frequenzen;
 }
 
 // Abklingkonstante aus den Ausschlägen je Periode: ln(Ausschlag) fällt mit der Steigung −k.
@@ -105,16 +119,8 @@ double Abklingen(const Sortiert& s, double d, double periode) {
     return gerade ? std::max(0.0, -(*gerade)(0)) : 0.0;
 }
 
-} // namespace
-
-Sinusparameter Startwerte(const Messreihe& reihe, bool gedaempft) {
-    const Sortiert s = NachAbszisse(reihe);
-    Sinusparameter p;
-    p.d = std::accumulate(s.y.begin(), s.y.end(), 0.0) / static_cast<double>(s.y.size());
-    p.b = Periodogrammspitze(s, p.d);
-    p.k = gedaempft ? Abklingen(s, p.d, 2 * std::numbers::pi / p.b) : 0.0;
-
-    // Bei fester Periode und Dämpfung ist die Kurve linear in α = a·cos c, β = a·sin c und d.
+// Bei fester Periode und Dämpfung ist die Kurve linear in α = a·cos c, β = a·sin c und d.
+void AmplitudePhaseVersatz(const Sortiert& s, Sinusparameter& p) {
     const auto n = static_cast<Eigen::Index>(s.x.size());
     Eigen::MatrixXd a(n, 3);
     for (Eigen::Index i = 0; i < n; ++i) {
@@ -130,7 +136,24 @@ Sinusparameter Startwerte(const Messreihe& reihe, bool gedaempft) {
         p.c = std::atan2((*loesung)(1), (*loesung)(0));
         p.d = (*loesung)(2);
     }
-    return p;
+}
+
+} // namespace
+
+std::vector<Sinusparameter> Startwerte(const Messreihe& reihe, bool gedaempft, size_t anzahl) {
+    const Sortiert s = NachAbszisse(reihe);
+    const double mittel =
+        std::accumulate(s.y.begin(), s.y.end(), 0.0) / static_cast<double>(s.y.size());
+    std::vector<Sinusparameter> starts;
+    for (double frequenz : Periodogrammspitzen(s, mittel, anzahl)) {
+        Sinusparameter p;
+        p.d = mittel;
+        p.b = frequenz;
+        p.k = gedaempft ? Abklingen(s, mittel, 2 * std::numbers::pi / frequenz) : 0.0;
+        AmplitudePhaseVersatz(s, p);
+        starts.push_back(p);
+    }
+    return starts;
 }
 
 } // namespace kinovark::ausgleich

@@ -88,19 +88,15 @@ QString Ordinateneinheit(int ordinate, const QString& laengeneinheit) {
     return laengeneinheit + QStringLiteral("/s²");
 }
 
-QString Kurzzahl(double wert, char format, int stellen) {
-    return QString::number(wert, format, stellen).replace(u'.', Dezimaltrenner());
-}
-
 QString Guetezeile(const Kurvenguete& guete, const QString& einheit) {
     const QString ohne = QStringLiteral("-----");
     QString abweichung = ohne;
     if (guete.mittlereAbweichung) {
-        abweichung = Kurzzahl(*guete.mittlereAbweichung, 'g', 4);
+        abweichung = Guetezahl(*guete.mittlereAbweichung);
         if (!einheit.isEmpty())
             abweichung += QLatin1Char(' ') + einheit;
     }
-    const QString r2 = guete.bestimmtheitsmass ? Kurzzahl(*guete.bestimmtheitsmass, 'f', 4) : ohne;
+    const QString r2 = guete.bestimmtheitsmass ? Guetezahl(*guete.bestimmtheitsmass) : ohne;
     return QStringLiteral("Mittlere Abweichung: %1 · R² = %2").arg(abweichung, r2);
 }
 
@@ -110,22 +106,31 @@ bool NurNullen(const QString& text) {
                         [](QChar zeichen) { return zeichen >= u'1' && zeichen <= u'9'; });
 }
 
-// Text eines ausgeglichenen Parameters: auf fünf gültige Stellen gerundet, ohne angehängte
-// Nullen ("-4,9132", "0,0093568"), damit er in sein Feld passt; gespeichert wird dieser Wert.
-QString Ausgleichstext(double wert) {
-    QString text = Festkomma(wert, 5, 9);
-    if (text.contains(Dezimaltrenner())) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(Dezimaltrenner()))
-            text.chop(1);
+// Text eines ausgeglichenen Parameters mit höchstens `stellen` gültigen Stellen, ohne angehängte
+// Nullen: in Festkomma ("-4,9132", "0,012346") oder in Exponentform ("-9,3567E-4", "1,2346E5"),
+// wenn die kürzer ist oder der ganzzahlige Teil mehr Stellen hätte. Gespeichert wird dieser
+// Wert.
+QString Ausgleichstext(double wert, int stellen) {
+    if (wert == 0.0)
+        return QStringLiteral("0");
+    const auto ohneNullen = [](QString text) {
+        if (text.contains(u'.')) {
+            while (text.endsWith(u'0'))
+                text.chop(1);
+            if (text.endsWith(u'.'))
+                text.chop(1);
+        }
+        return text;
+    };
+    const QStringList exponentform = QString::number(wert, 'e', stellen - 1).split(u'e');
+    const int exponent = exponentform[1].toInt();
+    QString text = ohneNullen(exponentform[0]) + u'E' + QString::number(exponent);
+    if (exponent < stellen) {
+        const QString fest = ohneNullen(QString::number(wert, 'f', stellen - 1 - exponent));
+        if (fest.size() <= text.size())
+            text = fest;
     }
-    try {
-        LiesGleitkommawert(text);
-    } catch (const Fehler&) {
-        return Feldtext(static_cast<float>(wert)); // Exponentform großer Werte
-    }
-    return NullBereinigt(text);
+    return NullBereinigt(text.replace(u'.', Dezimaltrenner()));
 }
 
 std::vector<double> AlsDouble(const std::vector<float>& werte) {
@@ -382,10 +387,16 @@ void Trendbedienung::Ausgleichen(Trendmodell modell) {
         LabelKurvenguete->setText(ergebnis.meldung);
         return;
     }
+    // So viele gültige Stellen, wie ins Wertefeld passen, höchstens fünf.
+    Parameterfeld& feld = Feld(modell);
     QStringList texte;
-    for (double wert : ergebnis.parameter)
-        texte << Ausgleichstext(wert);
-    Feld(modell).TexteSetzen(texte);
+    for (double wert : ergebnis.parameter) {
+        int stellen = 5;
+        while (stellen > 1 && !feld.PasstInsWertefeld(Ausgleichstext(wert, stellen)))
+            --stellen;
+        texte << Ausgleichstext(wert, stellen);
+    }
+    feld.TexteSetzen(texte);
     ParameterGeaendert(modell, Parameterfeld::Anlass::Enter, Merkmal::Keins);
 }
 

@@ -3,6 +3,7 @@
 #include "common/Zahlentext.h"
 #include "model/Projektdatei.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -21,6 +22,14 @@ std::vector<std::pair<QString, QString>> Zeilen(const QString& ausgabe) {
         zeilen.emplace_back(teile.value(0), teile.value(1));
     }
     return zeilen;
+}
+
+// Gültige Stellen eines Zahltextes: die Ziffern der Mantisse ohne führende Nullen.
+int GueltigeStellen(const QString& text) {
+    QString ziffern = text.section(QRegularExpression("[eE]"), 0, 0);
+    ziffern.remove(QRegularExpression("[^0-9]"));
+    ziffern.remove(QRegularExpression("^0+"));
+    return int(ziffern.size());
 }
 
 QStringList Namen(const std::vector<std::pair<QString, QString>>& zeilen) {
@@ -71,6 +80,45 @@ TEST(KinovarkCliAusgleichen, WurfDerDemoErgibtDieHalbeFallbeschleunigung) {
     EXPECT_NEAR(Wert(zeilen, "b"), wurfszene::Vy, 0.02 * wurfszene::Vy);
     EXPECT_GT(Wert(zeilen, "R2"), 0.999);
     EXPECT_LT(Wert(zeilen, "RMS"), 2.0 / wurfszene::PixelProMeter); // Klicks auf ganze Pixel
+    // Die Güte mit vier gültigen Stellen, nicht mit allen, die die Rechnung hat.
+    for (const auto& [name, text] : zeilen) {
+        if (name == "R2" || name == "RMS") {
+            EXPECT_LE(GueltigeStellen(text), 4) << text.toStdString();
+        }
+    }
+}
+
+// Beschleunigung über Zeit und Betrag über vx des Demowurfs schwingen nicht. Ein Sinus darf dort
+// nur gelingen, wenn er wenigstens so gut liegt wie der Mittelwert (R² aus den Punkten des
+// Diagramms nachgerechnet), nicht anwächst und langsamer schwingt als π / 40 ms; sonst sagt der
+// Befehl warum und endet mit 1.
+TEST(KinovarkCliAusgleichen, NichtSchwingendeMesswerteGebenKeinenScheinSinus) {
+    QTemporaryDir ordner;
+    ASSERT_EQ(Cli({"demo", ordner.path()}).status, 0);
+    const QString pfad = ordner.filePath("Wurf.Kinovark");
+    const QStringList faelle[] = {
+        {"--modell", "sinus", "--abszisse", "t", "--ordinate", "ay"},
+        {"--modell", "sinus-gedaempft", "--abszisse", "vx", "--ordinate", "v"},
+        {"--modell", "sinus-gedaempft", "--abszisse", "t", "--ordinate", "ay"},
+    };
+    for (const QStringList& fall : faelle) {
+        SCOPED_TRACE(fall.join(' ').toStdString());
+        const Lauf lauf = Cli(QStringList{"ausgleichen", pfad} + fall);
+        if (lauf.status != 0) {
+            EXPECT_EQ(lauf.status, 1);
+            EXPECT_TRUE(lauf.fehler.startsWith(
+                QString::fromUtf8("Die Messwerte schwingen nicht erkennbar")))
+                << lauf.fehler.toStdString();
+            EXPECT_TRUE(lauf.ausgabe.isEmpty());
+            continue;
+        }
+        const auto zeilen = Zeilen(lauf.ausgabe);
+        EXPECT_GE(Wert(zeilen, "R2"), 0.0);
+        EXPECT_LT(Wert(zeilen, "b"), std::numbers::pi / 0.04);
+        if (fall[1] == "sinus-gedaempft") {
+            EXPECT_GE(Wert(zeilen, "k"), 0.0);
+        }
+    }
 }
 
 TEST(KinovarkCliAusgleichen, AchsenAusDemProjektOderDenSchaltern) {

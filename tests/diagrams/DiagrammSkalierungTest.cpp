@@ -37,6 +37,10 @@ TEST(Teilungsschritt, StufenEinsZweiKommaFuenfUndFuenf) {
         {0.0001f, 0.00001f},
         {5.0e8f, 5.0e7f},
         {1.0e-5f, 1.0e-6f},
+        // Eine Stelle über der Schwelle zählt noch zu ihr, wie sie die float-Rechnung liefert.
+        {std::nextafter(0.2f, 1.0f), 0.025f},
+        {std::nextafter(std::nextafter(0.1f, 1.0f), 1.0f), 0.01f},
+        {std::nextafter(10.0f, 11.0f), 1.0f},
         // Über 5·10^8 gibt es keine Stufe: keine Teilung, statt einer endlosen.
         {5.0e8f * 1.01f, 0.0f},
         {std::numeric_limits<float>::infinity(), 0.0f},
@@ -70,14 +74,19 @@ TEST_P(Skalierung, BereicheAchsenUndTeilung) {
     EXPECT_EQ(Texte(OrdinatenTeilung(s)), f.ordinatenTexte);
 }
 
-const QStringList kZehnmalNull = {"0,00", "0,00", "0,00", "0,00", "0,00",
-                                  "0,00", "0,00", "0,00", "0,00", "0,00"};
+QStringList Hunderttausendstel(int von, int bis) {
+    QStringList texte;
+    for (int k = von; k <= bis; ++k) {
+        texte << QStringLiteral("0,%1").arg(k, 5, 10, QLatin1Char('0'));
+    }
+    return texte;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Skalierung,
     ::testing::Values(
         // Ein Punkt im Ursprung: beide Bereiche 0 … 0,0001, Schritt 0,00001, der Punkt im
-        // Achsenkreuz; die Beschriftungen wiederholen "0,00".
+        // Achsenkreuz; die Beschriftungen tragen die fünf Nachkommastellen des Schritts.
         Skalierungsfall{"EinPunktImUrsprung",
                         {0.0f},
                         {0.0f},
@@ -87,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                         0.0001f,
                         20,
                         143,
-                        QStringList{"0,00"} + kZehnmalNull,
-                        kZehnmalNull},
+                        Hunderttausendstel(0, 10),
+                        Hunderttausendstel(1, 10)},
         // Nur positive Abszissen: die senkrechte Achse liegt auf Spalte 20. Bereich 10: Schritt 1;
         // die Ordinate bekommt keine eigene 0.
         Skalierungsfall{"AllesPositiv",
@@ -130,6 +139,25 @@ INSTANTIATE_TEST_SUITE_P(
                         // 10 · 0,05f liegt knapp über 0,5: der oberste Strich fällt weg.
                         {"0,05", "0,10", "0,15", "0,20", "0,25", "0,30", "0,35", "0,40", "0,45"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Jede Beschriftung, mit Punkt statt Komma als Zahl gelesen, ist der Wert ihres Strichs, auch
+// wenn der Schritt mehr als zwei Nachkommastellen hat (0,025 bei einer 0,2 s langen Zeitachse).
+TEST(Teilung, BeschriftungenNennenDenWertIhresStrichs) {
+    for (const float bereich : {0.1f, 0.2f, 0.3f, 0.02f, 2.0e-5f, 20.0f, 2.0e5f}) {
+        SCOPED_TRACE(bereich);
+        const DiagrammSkalierung s =
+            BerechneSkalierung({0.0f, bereich}, {-bereich, 0.0f}, QSize(423, 290));
+        const double schritt = Teilungsschritt(bereich);
+        for (const auto& striche : {AbszissenTeilung(s), OrdinatenTeilung(s)}) {
+            ASSERT_GE(striche.size(), 4u);
+            for (const Teilstrich& strich : striche) {
+                const double gelesen =
+                    std::stod(QString(strich.Text).replace(',', '.').toStdString());
+                EXPECT_NEAR(gelesen, strich.Wert, 1e-6 * schritt) << strich.Text.toStdString();
+            }
+        }
+    }
+}
 
 // Umrechnung von Hand: Abszisse 0 … 10 auf 160 Pixel (Faktor 16), Ordinate -2 … 6 auf 113 Pixel
 // (Faktor 14,125); jedes Produkt wird für sich gerundet, Hälften zur geraden Zahl.

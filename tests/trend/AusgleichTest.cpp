@@ -1,6 +1,7 @@
 #include "trend/Ausgleich.h"
 
 #include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
@@ -128,6 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
               0.004},
         Kurve{"SinusStarkVerrauscht", Trendmodell::Sinus, {1, 2 * Pi / 2, 1, 0}, 0, 10, 250, 0.3},
         Kurve{"SinusExakt", Trendmodell::Sinus, {1, 3, -1.5, 2}, 0, 4, 50, 0},
+        // 2,5 Punkte je Periode: knapp unter der Grenze π / 40 ms, die die Abtastung trägt.
+        Kurve{"SinusNaheDerAbtastgrenze",
+              Trendmodell::Sinus,
+              {1, 0.8 * Pi / 0.04, 0.5, 0.2},
+              0,
+              0.04 * 99,
+              100,
+              0.02},
         Kurve{"GedaempftFuenfPerioden",
               Trendmodell::SinusGedaempft,
               {2, 2 * Pi, -1, 0.5, 0.3},
@@ -199,10 +208,22 @@ TEST(Ausgleich, OhneLoesungEineMeldungUndDieParameterBleiben) {
         {"keine Punkte", Trendmodell::Sinus, Messreihe{},
          "Zu wenige Punkte zum Ausgleichen: „Sinus“ braucht mindestens 4 Punkte mit "
          "verschiedenen Abszissenwerten, das Diagramm hat 0."},
-        // Ein Bogen ohne Schwingung: die Amplitude wächst ohne Ende, die Rechnung hält nicht.
+        // Ein Bogen ohne Schwingung: vom höchsten Startwert aus wächst die Amplitude ohne Ende,
+        // von den anderen aus bleiben ein paar Wellen, die wenig erklären.
         {"Parabelbogen", Trendmodell::Sinus, Parabelbogen(),
-         "Die Ausgleichsrechnung für „Sinus“ konvergiert nicht; die Parameter bleiben, wie sie "
-         "waren."},
+         "Die Messwerte schwingen nicht erkennbar: keine Kurve „Sinus“ erklärt wenigstens die "
+         "Hälfte ihrer Streuung; die Parameter bleiben, wie sie waren."},
+        // Weit weg von 0 verlieren die als float gespeicherten Koeffizienten die Kurve.
+        {"Parabel bei 100000 s", Trendmodell::Quadratisch,
+         Punkte({"",
+                 Trendmodell::Quadratisch,
+                 {1, -200000.6, 100000.3 * 100000.3},
+                 100000.3,
+                 100001.3,
+                 20,
+                 0}),
+         "Die Kurve „Quadratisch“ läge mit den gespeicherten Parametern schlechter auf den "
+         "Punkten als ihr Mittelwert; die Parameter bleiben, wie sie waren."},
         {"zu wenige Schritte",
          Trendmodell::SinusGedaempft,
          Punkte({"", Trendmodell::SinusGedaempft, {1, 2, 0, 0, 0.2}, 0, 10, 100, 0.1}),
@@ -221,6 +242,74 @@ TEST(Ausgleich, OhneLoesungEineMeldungUndDieParameterBleiben) {
         EXPECT_EQ(ergebnis.meldung, QString::fromUtf8(fall.meldung)) << fall.name;
         EXPECT_EQ(GespeicherteParameter(d, fall.modell), GespeicherteParameter(vorher, fall.modell))
             << fall.name;
+    }
+}
+
+// Ein Wurf, auf ganze Bildpunkte (300 je Meter) geklickt, alle 40 ms: die Beschleunigung ay
+// über t ist −g mit Rundungsrauschen, der Betrag v über vx hängt an wenigen gerundeten vx-Werten.
+// Beides schwingt nicht. Ein Sinus darf darauf nur gelingen, wenn er wenigstens so gut liegt wie
+// der Mittelwert, nicht anwächst und langsamer schwingt als π durch den Median der Schritte der
+// Abszisse; sonst sagt die Meldung warum.
+std::vector<std::pair<const char*, Messreihe>> Wurfreihen() {
+    const double dt = 0.04;
+    const auto pixel = [](double meter) { return std::round(meter * 300) / 300; };
+    std::vector<double> t, x, y;
+    for (int i = 0; i <= 17; ++i) {
+        t.push_back(i * dt);
+        x.push_back(pixel(2.4 * t.back()));
+        y.push_back(pixel(3.4 * t.back() - 9.81 / 2 * t.back() * t.back()));
+    }
+    Messreihe ay, vUeberVx;
+    for (size_t i = 1; i + 1 < t.size(); ++i) {
+        const double vx = (x[i + 1] - x[i - 1]) / (2 * dt);
+        const double vy = (y[i + 1] - y[i - 1]) / (2 * dt);
+        ay.x.push_back(t[i]);
+        ay.y.push_back((y[i + 1] - 2 * y[i] + y[i - 1]) / (dt * dt));
+        vUeberVx.x.push_back(vx);
+        vUeberVx.y.push_back(std::hypot(vx, vy));
+    }
+    return {{"ay über t", ay}, {"v über vx", vUeberVx}};
+}
+
+double MedianDerSchritte(std::vector<double> x) {
+    std::sort(x.begin(), x.end());
+    x.erase(std::unique(x.begin(), x.end()), x.end());
+    std::vector<double> schritte;
+    for (size_t i = 1; i < x.size(); ++i) {
+        schritte.push_back(x[i] - x[i - 1]);
+    }
+    std::sort(schritte.begin(), schritte.end());
+    return schritte[schritte.size() / 2];
+}
+
+TEST(Ausgleich, NichtSchwingendeMesswerteGebenKeinenScheinSinus) {
+    for (const auto& [name, reihe] : Wurfreihen()) {
+        for (const Trendmodell modell : {Trendmodell::Sinus, Trendmodell::SinusGedaempft}) {
+            SCOPED_TRACE(std::string(name) + " " + Modellname(modell).toStdString());
+            const Ausgleichsergebnis ergebnis = Ausgleichen(modell, reihe);
+            if (!ergebnis.gelungen) {
+                EXPECT_TRUE(ergebnis.meldung.startsWith(
+                    QString::fromUtf8("Die Messwerte schwingen nicht erkennbar")))
+                    << ergebnis.meldung.toStdString();
+                continue;
+            }
+            // Die Kurve mit den Parametern, wie sie als float gespeichert werden.
+            std::vector<float> p(ergebnis.parameter.begin(), ergebnis.parameter.end());
+            const double k = p.size() == 5 ? p[4] : 0.0;
+            double mittel = 0, rest = 0, streuung = 0;
+            for (double wert : reihe.y) {
+                mittel += wert / double(reihe.y.size());
+            }
+            for (size_t i = 0; i < reihe.x.size(); ++i) {
+                const double xi = reihe.x[i];
+                const double kurve = p[0] * std::exp(-k * xi) * std::sin(p[1] * xi + p[2]) + p[3];
+                rest += (reihe.y[i] - kurve) * (reihe.y[i] - kurve);
+                streuung += (reihe.y[i] - mittel) * (reihe.y[i] - mittel);
+            }
+            EXPECT_LE(rest, streuung);
+            EXPECT_GE(k, 0.0);
+            EXPECT_LT(std::fabs(p[1]), Pi / MedianDerSchritte(reihe.x));
+        }
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -183,10 +185,14 @@ TEST_F(Trendbedienungstest, GrenzfelderSetzenDieReglerenden) {
     Tippen(Feld("EditLineareRegressionM"), "4");
     EXPECT_EQ(regler.value(), 25);
     EXPECT_EQ(Feld("EditLineareRegressionM").text(), QStringLiteral("4"));
-    // Das untere Ende von k ist fest 0.
+    // Das untere Ende von k ist fest 0 und nimmt keine Taste an.
     bedienung->TrendkurveWaehlen(4);
     EXPECT_TRUE(Feld("EditSinusGedaempftRegressionKMin").isReadOnly());
+    Tippen(Feld("EditSinusGedaempftRegressionKMin"), "057");
+    QTest::keyClick(&Feld("EditSinusGedaempftRegressionKMin"), Qt::Key_Return);
+    EXPECT_EQ(Feld("EditSinusGedaempftRegressionKMin").text(), QStringLiteral("0"));
     EXPECT_EQ(Im<QSlider>("TrackBarSinusGedaempftRegressionK").minimum(), 0);
+    EXPECT_EQ(Im<QSlider>("TrackBarSinusGedaempftRegressionK").maximum(), 100);
 }
 
 TEST_F(Trendbedienungstest, HalbGetippteZahlSpeichertNichtsUndMeldetNichts) {
@@ -263,9 +269,11 @@ TEST_F(Trendbedienungstest, GuetezeileFolgtDerVonHandGesetztenKurve) {
     // x = 4·t auf fünf Punkten: b = 0,5 weicht überall um 0,5 m ab,
     // R² = 1 − 5·0,25 / 10 = 0,875.
     const Fall faelle[] = {
-        {"4", "0", "Mittlere Abweichung: 0 m · R² = 1,0000"},
-        {"4", "0,5", "Mittlere Abweichung: 0,5 m · R² = 0,8750"},
-        {"4", "-0,5", "Mittlere Abweichung: 0,5 m · R² = 0,8750"},
+        {"4", "0", "Mittlere Abweichung: 0 m · R² = 1"},
+        {"4", "0,5", "Mittlere Abweichung: 0,5 m · R² = 0,875"},
+        {"4", "-0,5", "Mittlere Abweichung: 0,5 m · R² = 0,875"},
+        // Eine weit danebenliegende Kurve: R² mit vier gültigen Stellen, nicht mit allen.
+        {"-4000", "0", "Mittlere Abweichung: 2452 m · R² = -3,006e+06"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.m) + " " + fall.b);
@@ -285,12 +293,33 @@ TEST_F(Trendbedienungstest, AusgleichenIstEinSchrittUndSetztDieRegler) {
     EXPECT_EQ(Feld("EditLineareRegressionB").text(), QStringLiteral("0"));
     EXPECT_EQ(Im<QSlider>("TrackBarLineareRegressionM").value(), 40);
     EXPECT_EQ(Gespeichert().LinearM, 4.0f);
-    EXPECT_EQ(bedienung->Guetetext(), QStringLiteral("Mittlere Abweichung: 0 m · R² = 1,0000"));
+    EXPECT_EQ(bedienung->Guetetext(), QStringLiteral("Mittlere Abweichung: 0 m · R² = 1"));
 
     steuerung.Rueckgaengig();
     EXPECT_EQ(Gespeichert().LinearM, 1.0f);
     EXPECT_EQ(Feld("EditLineareRegressionM").text(), QStringLiteral("1,00"));
     EXPECT_EQ(Im<QSlider>("TrackBarLineareRegressionM").value(), 10);
+}
+
+// Eine flache Gerade x = −0,00093567·t: der ausgeglichene Wert passt mit seinem Vorzeichen ins
+// 65 px breite Wertefeld, mit höchstens fünf gültigen Stellen.
+TEST_F(Trendbedienungstest, AusgeglicheneWertePassenMitVorzeichenInsFeld) {
+    Projektdaten projekt = Geradenprojekt();
+    projekt.Einstellungen.Skalierung = 0.00093567f / 8; // 2 Pixel je 0,25 s
+    for (TMesspunkt& punkt : projekt.Messpunkte)
+        punkt.PixelX = -punkt.PixelX;
+    Laden(projekt);
+    bedienung->TrendkurveWaehlen(1);
+    QWidget& panel = Im<QWidget>("PanelLineareRegression");
+    QTest::mouseClick(&Element<QPushButton>(panel, "ButtonAusgleichen"), Qt::LeftButton);
+    QLineEdit& m = Feld("EditLineareRegressionM");
+    const QString text = m.text();
+    EXPECT_TRUE(text.startsWith(u'-')) << text.toStdString();
+    EXPECT_NEAR(text.toUpper().replace(',', '.').toDouble(), -0.00093567, 0.00093567 * 1e-4);
+    QStyleOptionFrame rahmen;
+    rahmen.initFrom(&m);
+    const QRect inhalt = m.style()->subElementRect(QStyle::SE_LineEditContents, &rahmen, &m);
+    EXPECT_LE(m.fontMetrics().horizontalAdvance(text), inhalt.width()) << text.toStdString();
 }
 
 TEST_F(Trendbedienungstest, AusgleichenOhneGenugPunkteLaesstAllesUndSagtWarum) {
