@@ -22,7 +22,7 @@ std::string Tabellentext(const Projektdaten& projekt) {
         koepfe << Spaltenkopf(spalte, e.Laengeneinheit);
     }
     std::string text = (koepfe.join(QLatin1Char('\t')) + QLatin1Char('\n')).toStdString();
-    text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 80);
+    text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 96);
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const Dezimaltrennzeichen trenner;
     char puffer[kZahlzeichenHoechstens];

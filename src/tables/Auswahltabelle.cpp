@@ -50,7 +50,7 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
     const size_t zellen = tabelle.Spalten.size() * static_cast<size_t>(tabelle.Zeilenzahl - 1);
     tabelle.Koepfe.clear();
     tabelle.Zeichen.clear();
-    tabelle.Zeichen.reserve(zellen * 8); // "-0,1234" und ähnlich
+    tabelle.Zeichen.reserve(zellen * 10); // "-187,5000" und kürzer, meist
     tabelle.Enden.clear();
     tabelle.Enden.reserve(zellen);
     tabelle.Werte.clear();

@@ -61,7 +61,8 @@ void SchreibeCsvDatei(const Auswahltabelle& tabelle, const QString& dateiname) {
     kopfzeile += QLatin1String("\r\n");
     const QByteArray kopf = kopfzeile.toUtf8();
     std::string text(kopf.constData(), size_t(kopf.size()));
-    text.reserve(text.size() + size_t(tabelle.Spaltenzahl()) * size_t(tabelle.Zeilenzahl) * 12);
+    // Der kürzeste Text eines double hat bis zu 24 Zeichen, meist um die 18.
+    text.reserve(text.size() + size_t(tabelle.Spaltenzahl()) * size_t(tabelle.Zeilenzahl) * 20);
     HaengeDatenzeilenAn(text, tabelle, trenner.toLatin1());
     DateiSicherSchreiben(dateiname, QByteArrayView(text.data(), qsizetype(text.size())));
 }
