@@ -112,7 +112,7 @@ int BefehlAusgleichen(const QStringList& argumente) {
     const auto auftrag = AuftragLesen(argumente);
     if (!auftrag) {
         FehlerAusgeben(kAufruf);
-        return 2;
+        return 1;
     }
     Projektdaten projekt;
     try {

@@ -5,7 +5,8 @@
 namespace kinovark {
 
 // Ein Unterbefehl von kinovark-cli: bekommt seine Argumente ohne Programm- und Befehlsnamen
-// und liefert den Rückgabewert des Programms (0 gelungen, 1 Fehler, 2 falscher Aufruf).
+// und liefert den Rückgabewert des Programms (0 gelungen, 1 Fehler oder falscher
+// Aufruf).
 using Befehl = int (*)(const QStringList& argumente);
 
 // kinovark-cli tabelle DATEI.Kinovark

@@ -66,7 +66,7 @@ Projektdaten Wurfprojekt(const QString& videopfad) {
 int BefehlDemo(const QStringList& argumente) {
     if (argumente.size() != 1) {
         FehlerAusgeben(QStringLiteral("Aufruf: kinovark-cli demo ORDNER\n"));
-        return 2;
+        return 1;
     }
     try {
         QDir ordner(argumente.first());

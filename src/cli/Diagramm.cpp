@@ -130,7 +130,7 @@ int BefehlDiagramm(const QStringList& argumente) {
     const std::optional<Auftrag> auftrag = AuftragLesen(argumente);
     if (!auftrag) {
         FehlerAusgeben(kAufruf);
-        return 2;
+        return 1;
     }
     try {
         DiagrammSchreiben(*auftrag);

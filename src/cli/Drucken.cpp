@@ -46,7 +46,7 @@ int BefehlDrucken(const QStringList& argumente) {
         if (!vollstaendig) {
             FehlerAusgeben(QStringLiteral("Aufruf: kinovark-cli drucken PROJEKT AUSGABE.pdf "
                                           "[--spalten Nr,t,x,y,v,vx,vy,a,ax,ay] [--quer]\n"));
-            return 2;
+            return 1;
         }
         PruefePdfEndung(aufruf.ausgabe);
         Projektdaten projekt;

@@ -39,7 +39,7 @@ int BefehlExport(const QStringList& argumente) {
         if (!vollstaendig) {
             FehlerAusgeben(QStringLiteral("Aufruf: kinovark-cli export PROJEKT AUSGABE "
                                           "[--spalten Nr,t,x,y,v,vx,vy,a,ax,ay]\n"));
-            return 2;
+            return 1;
         }
         const Schreiber schreiber = SchreiberFuer(aufruf.ausgabe);
         Projektdaten projekt;

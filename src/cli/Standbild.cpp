@@ -104,7 +104,7 @@ int BefehlStandbild(const QStringList& argumente) {
         if (!LiesAufruf(argumente, aufruf)) {
             FehlerAusgeben(QStringLiteral("Aufruf: kinovark-cli standbild VIDEO|PROJEKT ZEIT "
                                           "AUSGABE [--aufnahmerate N]\n"));
-            return 2;
+            return 1;
         }
         const QByteArray format = Bildformat(aufruf.ausgabe);
         BildSpeichern(Standbild(aufruf), aufruf.ausgabe, format);

@@ -1,32 +1,41 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 #include "common/Fehler.h"
+#include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "tables/Tabellenspalten.h"
+
+#include <string>
 
 namespace kinovark {
 
 namespace {
 
 // Kopfzeile und eine Zeile je Punkt, alle zehn Spalten im langen Format, durch Tabs getrennt.
-QString Tabellentext(const Projektdaten& projekt) {
-    QString text;
-    text.reserve((projekt.Messpunkte.size() + 1) * 100);
-    const auto zeile = [&text](auto zelle) {
+// Die Zellen gehen ohne QString je Zelle in einen Puffer, weil Projekte hunderttausende
+// Punkte haben können.
+std::string Tabellentext(const Projektdaten& projekt) {
+    const auto& e = projekt.Einstellungen;
+    QStringList koepfe;
+    for (Spalte spalte : kAlleSpalten) {
+        koepfe << Spaltenkopf(spalte, e.Laengeneinheit);
+    }
+    std::string text = (koepfe.join(QLatin1Char('\t')) + QLatin1Char('\n')).toStdString();
+    text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 96);
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Dezimaltrennzeichen trenner;
+    char puffer[kZahlzeichenHoechstens];
+    for (const auto& punkt : projekt.Messpunkte) {
         for (Spalte spalte : kAlleSpalten) {
             if (spalte != Spalte::Nummer) {
-                text += QLatin1Char('\t');
+                text += '\t';
             }
-            text += zelle(spalte);
+            const long double wert = Spaltenwert(spalte, punkt, e, fein);
+            text.append(puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang,
+                                                     trenner.Text()));
         }
-        text += QLatin1Char('\n');
-    };
-    const auto& e = projekt.Einstellungen;
-    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
-    zeile([&](Spalte spalte) { return Spaltenkopf(spalte, e.Laengeneinheit); });
-    for (const auto& punkt : projekt.Messpunkte) {
-        zeile([&](Spalte spalte) { return Zellentext(spalte, punkt, e, fein, Zahlformat::Lang); });
+        text += '\n';
     }
     return text;
 }
@@ -36,7 +45,7 @@ QString Tabellentext(const Projektdaten& projekt) {
 int BefehlTabelle(const QStringList& argumente) {
     if (argumente.size() != 1) {
         FehlerAusgeben(QStringLiteral("Aufruf: kinovark-cli tabelle DATEI.Kinovark\n"));
-        return 2;
+        return 1;
     }
     Projektdaten projekt;
     try {

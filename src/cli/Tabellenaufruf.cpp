@@ -11,21 +11,31 @@ namespace kinovark {
 
 namespace {
 
-// Die Namen der Spalten auf der Befehlszeile, in der Reihenfolge von kAlleSpalten.
-constexpr const char* kSpaltennamen[] = {"Nr", "t", "x", "y", "v", "vx", "vy", "a", "ax", "ay"};
+struct Spaltenname {
+    const char* name;
+    Spalte spalte;
+};
+
+// Die Namen der Spalten auf der Befehlszeile: die kurzen und die des Spaltendialogs.
+constexpr Spaltenname kSpaltennamen[] = {
+    {"Nr", Spalte::Nummer}, {"Nummer", Spalte::Nummer}, {"t", Spalte::t},   {"x", Spalte::x},
+    {"y", Spalte::y},       {"v", Spalte::v},           {"vx", Spalte::vx}, {"vy", Spalte::vy},
+    {"a", Spalte::a},       {"ax", Spalte::ax},         {"ay", Spalte::ay}};
 
 // Die Reihenfolge der Namen spielt keine Rolle: die Tabelle ordnet die Spalten selbst.
 Spaltenauswahl LiesSpalten(const QString& liste) {
     Spaltenauswahl auswahl{};
     for (const QString& name : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const auto* gefunden = std::find_if(std::begin(kSpaltennamen), std::end(kSpaltennamen),
-                                            [&](const char* n) { return name.trimmed() == n; });
+        const auto* gefunden =
+            std::find_if(std::begin(kSpaltennamen), std::end(kSpaltennamen),
+                         [&](const Spaltenname& n) { return name.trimmed() == n.name; });
         if (gefunden == std::end(kSpaltennamen)) {
             throw Fehler(MitPlatzhalter(QStringLiteral("Unbekannte Spalte '%s'; möglich sind "
-                                                       "Nr, t, x, y, v, vx, vy, a, ax und ay"),
+                                                       "Nr (oder Nummer), t, x, y, v, vx, vy, "
+                                                       "a, ax und ay"),
                                         name));
         }
-        auswahl[static_cast<size_t>(gefunden - std::begin(kSpaltennamen))] = true;
+        auswahl[static_cast<size_t>(gefunden->spalte)] = true;
     }
     if (std::find(auswahl.begin(), auswahl.end(), true) == auswahl.end()) {
         throw Fehler(QStringLiteral("Es ist keine Spalte gewählt"));

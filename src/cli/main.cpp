@@ -4,7 +4,10 @@
 
 #include "common/Schriftersatz.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -12,13 +15,15 @@ struct Unterbefehl {
     const char* name;
     kinovark::Befehl ausfuehren;
     const char* aufruf;
-    bool schriften = false; // braucht Schriften zum Zeichnen von Text
+    // Rechnet und schreibt Dateien, ohne zu zeichnen: kommt ohne QGuiApplication aus, deren
+    // Plattform und Schriften beim Start mehr Zeit kosten als eine ganze Tabelle.
+    bool ohneZeichnen = false;
 };
 
 // Jeder Unterbefehl steht in einer eigenen Datei und hier mit einer Zeile.
 constexpr Unterbefehl kUnterbefehle[] = {
     {"tabelle", kinovark::BefehlTabelle,
-     "tabelle DATEI.Kinovark   alle Messwerte als Tabelle (Tab-getrennt)"},
+     "tabelle DATEI.Kinovark   alle Messwerte als Tabelle (Tab-getrennt)", true},
     {"demo", kinovark::BefehlDemo, "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
     {"standbild", kinovark::BefehlStandbild,
      "standbild VIDEO|PROJEKT ZEIT AUSGABE [--aufnahmerate N]\n"
@@ -27,14 +32,16 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "                           (Zeitlupe) oder in der Zeitlupe des Projekts"},
     {"ausgleichen", kinovark::BefehlAusgleichen,
      "ausgleichen PROJEKT --modell MODELL [--abszisse GRÖSSE] [--ordinate GRÖSSE]   Parameter "
-     "der Trendkurve nach kleinsten Quadraten"},
+     "der Trendkurve nach kleinsten Quadraten",
+     true},
     {"diagramm", kinovark::BefehlDiagramm,
      "diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME] [--ordinate NAME]\n"
      "                           das Diagramm des Projekts als Bild, SVG oder PDF (Größen t, x, y, "
      "v, vx, vy, a, ax, ay)"},
     {"export", kinovark::BefehlExport,
      "export PROJEKT AUSGABE [--spalten Nr,t,x,y,v,vx,vy,a,ax,ay]   Tabelle als xls, xlsx "
-     "oder csv"},
+     "oder csv",
+     true},
     {"drucken", kinovark::BefehlDrucken,
      "drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]   Tabellenausdruck auf A4 als PDF"},
     {"verfolgen", kinovark::BefehlVerfolgen,
@@ -54,7 +61,16 @@ int Aufrufhilfe() {
         text += QStringLiteral("  ") + QString::fromUtf8(befehl.aufruf) + QLatin1Char('\n');
     }
     kinovark::FehlerAusgeben(text);
-    return 2;
+    return 1;
+}
+
+const Unterbefehl* Suche(const char* name) {
+    for (const auto& befehl : kUnterbefehle) {
+        if (std::strcmp(name, befehl.name) == 0) {
+            return &befehl;
+        }
+    }
+    return nullptr;
 }
 
 QtMessageHandler qtAusgabe = nullptr;
@@ -73,22 +89,22 @@ void OhneLaufzeitordnerWarnung(QtMsgType art, const QMessageLogContext& ort, con
 // kinovark-cli: Stapelarbeit an Projekten und Videos ohne Fenster. Die Zeichenroutinen des Kerns
 // schreiben Text, und Schriften gibt es nur unter einer QGuiApplication. Sie läuft auf der
 // Plattform "offscreen", die keine Anzeige braucht: so arbeitet jeder Unterbefehl auch ohne
-// DISPLAY, in einem Skript oder auf einem Server, gleich was QT_QPA_PLATFORM sagt.
+// DISPLAY, in einem Skript oder auf einem Server, gleich was QT_QPA_PLATFORM sagt. Befehle, die
+// nicht zeichnen, laufen unter einer QCoreApplication und sparen deren Start.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qtAusgabe = qInstallMessageHandler(OhneLaufzeitordnerWarnung);
-    QGuiApplication app(argc, argv);
-    kinovark::SchriftartenZuordnen();
+    const Unterbefehl* befehl = Suche(argc > 1 ? argv[1] : "");
+    std::unique_ptr<QCoreApplication> app;
+    if (befehl != nullptr && befehl->ohneZeichnen) {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        kinovark::SchriftartenZuordnen();
+    }
     kinovark::GebietsschemaWaehlen();
-    QStringList argumente = QCoreApplication::arguments().mid(1);
-    if (argumente.isEmpty()) {
+    if (befehl == nullptr) {
         return Aufrufhilfe();
     }
-    const QString name = argumente.takeFirst();
-    for (const auto& befehl : kUnterbefehle) {
-        if (name == QLatin1String(befehl.name)) {
-            return befehl.ausfuehren(argumente);
-        }
-    }
-    return Aufrufhilfe();
+    return befehl->ausfuehren(QCoreApplication::arguments().mid(2));
 }

@@ -2,6 +2,7 @@
 
 #include "common/Fehler.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <algorithm>
 #include <array>
@@ -42,12 +43,22 @@ constexpr std::array<long double, kGroessterExponent + 1> ZehnerpotenzenTabelle(
 }
 constexpr auto kZehnerpotenzen = ZehnerpotenzenTabelle();
 
+// Ihre Kehrwerte, genau gerundet wie 10^-k; einmal beim Übersetzen geteilt statt bei jeder Zahl.
+constexpr std::array<long double, kGroessterExponent + 1> KehrwerteTabelle() {
+    std::array<long double, kGroessterExponent + 1> tabelle{};
+    for (size_t k = 0; k < tabelle.size(); ++k) {
+        tabelle[k] = 1.0L / kZehnerpotenzen[k];
+    }
+    return tabelle;
+}
+constexpr auto kKehrwerte = KehrwerteTabelle();
+
 long double Zehnerpotenz(int exponent) {
     if (exponent >= 0 && exponent <= kGroessterExponent) {
         return kZehnerpotenzen[exponent];
     }
     if (exponent < 0 && exponent >= -kGroessterExponent) {
-        return 1.0L / kZehnerpotenzen[-exponent]; // genau gerundet wie 10^exponent
+        return kKehrwerte[-exponent];
     }
     return std::pow(10.0L, static_cast<long double>(exponent));
 }
@@ -67,46 +78,51 @@ int DezimalExponent(long double betrag) {
     return exponent;
 }
 
-// Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen, in einem Zug gebaut.
-QString FestkommaText(bool negativ, uint64_t ziffern, int dezimalen, QChar trenner) {
-    char16_t puffer[48];
-    char16_t* ende = puffer + std::size(puffer);
-    char16_t* anfang = ende;
-    const bool null = ziffern == 0; // "-0,0000" gäbe es nicht: kein Minus vor einer Null
-    int stelle = 0;
-    do {
-        if (stelle == dezimalen && dezimalen > 0) {
-            *--anfang = trenner.unicode();
-        }
-        *--anfang = static_cast<char16_t>(u'0' + ziffern % 10);
-        ziffern /= 10;
-        ++stelle;
-    } while (ziffern != 0 || stelle <= dezimalen);
-    if (negativ && !null) {
-        *--anfang = u'-';
+// Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen, etwa 123 mit 4 als
+// "0,0123"; die Ziffern schreibt std::to_chars, der Trenner kommt dazwischen.
+char* FestkommaZiffern(char* ziel, bool negativ, uint64_t ziffern, int dezimalen,
+                       std::string_view trenner) {
+    if (negativ && ziffern != 0) { // "-0,0000" gäbe es nicht: kein Minus vor einer Null
+        *ziel++ = '-';
     }
-    return QString(reinterpret_cast<const QChar*>(anfang), ende - anfang);
+    char roh[24];
+    const int anzahl = static_cast<int>(std::to_chars(roh, roh + sizeof(roh), ziffern).ptr - roh);
+    const int vorKomma = anzahl - dezimalen;
+    if (vorKomma > 0) {
+        ziel = std::copy_n(roh, vorKomma, ziel);
+    } else {
+        *ziel++ = '0';
+    }
+    if (dezimalen > 0) {
+        ziel = std::copy(trenner.begin(), trenner.end(), ziel);
+        ziel = std::fill_n(ziel, std::max(0, -vorKomma), '0');
+        ziel = std::copy(roh + std::max(0, vorKomma), roh + anzahl, ziel);
+    }
+    return ziel;
 }
 
 // Exponentform mit `praezision` gültigen Stellen, etwa "1,2346E5".
-QString ExponentText(bool negativ, long double betrag, int praezision, QChar trenner) {
+char* ExponentZeichen(char* ziel, bool negativ, long double betrag, int praezision,
+                      std::string_view trenner) {
     int exponent = DezimalExponent(betrag);
     long double mantisse = std::round(betrag / Zehnerpotenz(exponent - praezision + 1));
     if (mantisse >= Zehnerpotenz(praezision)) {
         mantisse = std::round(mantisse / 10.0L);
         ++exponent;
     }
-    QString text = FestkommaText(negativ, static_cast<uint64_t>(mantisse), praezision - 1, trenner);
-    text += QLatin1Char('E');
-    text += QString::number(exponent);
-    return text;
+    ziel =
+        FestkommaZiffern(ziel, negativ, static_cast<uint64_t>(mantisse), praezision - 1, trenner);
+    *ziel++ = 'E';
+    return std::to_chars(ziel, ziel + 8, exponent).ptr;
 }
 
-QString NichtEndlichText(long double wert) {
-    if (std::isnan(wert)) {
-        return QStringLiteral("NAN");
-    }
-    return wert < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+char* NichtEndlichZeichen(char* ziel, long double wert) {
+    const std::string_view text = std::isnan(wert) ? "NAN" : wert < 0 ? "-INF" : "INF";
+    return std::copy(text.begin(), text.end(), ziel);
+}
+
+QString AlsQString(const char* anfang, const char* ende) {
+    return QString::fromUtf8(anfang, ende - anfang);
 }
 
 QString OhneLeerraum(const QString& text) {
@@ -160,33 +176,60 @@ QChar Dezimaltrenner() {
     return trenner.isEmpty() ? QLatin1Char('.') : trenner.front();
 }
 
-QString Festkomma(long double wert, int praezision, int dezimalen) {
+Dezimaltrennzeichen::Dezimaltrennzeichen() {
+    const QByteArray utf8 = QString(Dezimaltrenner()).toUtf8();
+    laenge_ = static_cast<size_t>(std::min<qsizetype>(utf8.size(), sizeof(zeichen_)));
+    std::copy_n(utf8.constData(), laenge_, zeichen_);
+}
+
+char* FestkommaSchreiben(char* ziel, long double wert, int praezision, int dezimalen,
+                         std::string_view trenner) {
     // So passen alle Ziffern in eine 64-Bit-Ganzzahl.
     praezision = std::clamp(praezision, 1, 10);
     dezimalen = std::clamp(dezimalen, 0, 9);
     if (!std::isfinite(wert)) {
-        return NichtEndlichText(wert);
+        return NichtEndlichZeichen(ziel, wert);
     }
-    const QChar trenner = Dezimaltrenner();
     const bool negativ = std::signbit(wert);
     const long double betrag = std::fabs(wert);
     if (betrag == 0.0L) {
-        return FestkommaText(false, 0, dezimalen, trenner);
+        return FestkommaZiffern(ziel, false, 0, dezimalen, trenner);
     }
     // Höchstens `praezision` gültige und höchstens `dezimalen` Nachkommastellen: was weniger
     // Stellen übrig lässt, bestimmt die Rundungsstelle.
     const int exponent = DezimalExponent(betrag);
     const int stellen = std::min(dezimalen, praezision - 1 - exponent);
     if (stellen < 0) {
-        return ExponentText(negativ, betrag, praezision, trenner);
+        return ExponentZeichen(ziel, negativ, betrag, praezision, trenner);
     }
     const long double gerundet = std::round(betrag * Zehnerpotenz(stellen));
     if (gerundet >= Zehnerpotenz(praezision + stellen)) {
         // Das Runden hat eine Stelle vor dem Komma hinzugefügt (9999,7 -> 10000).
-        return ExponentText(negativ, betrag, praezision, trenner);
+        return ExponentZeichen(ziel, negativ, betrag, praezision, trenner);
     }
     const auto ziffern = static_cast<uint64_t>(gerundet * Zehnerpotenz(dezimalen - stellen));
-    return FestkommaText(negativ, ziffern, dezimalen, trenner);
+    return FestkommaZiffern(ziel, negativ, ziffern, dezimalen, trenner);
+}
+
+char* KuerzesteZeichen(char* ziel, double wert, std::string_view trenner) {
+    if (!std::isfinite(wert)) {
+        return NichtEndlichZeichen(ziel, wert);
+    }
+    char* ende = std::to_chars(ziel, ziel + 32, wert).ptr; // höchstens 24 Zeichen
+    char* punkt = std::find(ziel, ende, '.');
+    if (punkt == ende) {
+        return ende;
+    }
+    // Der Trenner kann länger sein als der Punkt: den Rest dahinter verschieben.
+    std::copy_backward(punkt + 1, ende, ende + static_cast<std::ptrdiff_t>(trenner.size()) - 1);
+    std::copy(trenner.begin(), trenner.end(), punkt);
+    return ende + static_cast<std::ptrdiff_t>(trenner.size()) - 1;
+}
+
+QString Festkomma(long double wert, int praezision, int dezimalen) {
+    char puffer[kZahlzeichenHoechstens];
+    return AlsQString(puffer, FestkommaSchreiben(puffer, wert, praezision, dezimalen,
+                                                 Dezimaltrennzeichen().Text()));
 }
 
 QString KurzesFormat(long double wert) {
@@ -198,12 +241,13 @@ QString LangesFormat(long double wert) {
 }
 
 QString KuerzesteDezimalform(double wert) {
-    char puffer[400];
-    const auto [ende, fehler] =
-        std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::fixed);
-    if (fehler != std::errc{}) {
-        return NichtEndlichText(wert);
+    if (!std::isfinite(wert)) {
+        char puffer[8];
+        return AlsQString(puffer, NichtEndlichZeichen(puffer, wert));
     }
+    char puffer[400];
+    const char* ende =
+        std::to_chars(puffer, puffer + sizeof(puffer), wert, std::chars_format::fixed).ptr;
     QString text = QString::fromLatin1(puffer, ende - puffer);
     text.replace(QLatin1Char('.'), Dezimaltrenner());
     return text;

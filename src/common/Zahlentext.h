@@ -2,7 +2,9 @@
 
 #include <QChar>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace kinovark {
 
@@ -18,6 +20,29 @@ int32_t Abschneiden(long double wert);
 
 // Das Dezimaltrennzeichen des eingestellten Gebietsschemas (unter deutschen Einstellungen ",").
 QChar Dezimaltrenner();
+
+// Das Dezimaltrennzeichen als UTF-8, einmal gelesen für viele Zahlentexte hintereinander.
+class Dezimaltrennzeichen {
+public:
+    Dezimaltrennzeichen();
+    std::string_view Text() const { return {zeichen_, laenge_}; }
+
+private:
+    char zeichen_[4] = {};
+    size_t laenge_ = 0;
+};
+
+// So viele Zeichen braucht ein Zahlentext höchstens (FestkommaSchreiben, KuerzesteZeichen).
+inline constexpr int kZahlzeichenHoechstens = 64;
+
+// Schreibt den Text von Festkomma als UTF-8 nach `ziel` und liefert das Ende: für Tabellen mit
+// vielen Zellen, die ihre Texte in einen wiederverwendeten Puffer schreiben statt je Zahl einen
+// QString anzulegen. Festkomma, KurzesFormat und LangesFormat schreiben über diese Routine.
+char* FestkommaSchreiben(char* ziel, long double wert, int praezision, int dezimalen,
+                         std::string_view trenner);
+// Der kürzeste Text, der wieder genau denselben double ergibt (std::to_chars), mit `trenner`
+// statt des Punktes, etwa "2,34093976" oder "1,94e-05".
+char* KuerzesteZeichen(char* ziel, double wert, std::string_view trenner);
 
 // Festkommatext mit höchstens `praezision` gültigen und genau `dezimalen` Nachkommastellen;
 // hat der ganzzahlige Teil mehr als `praezision` Stellen, Exponentform ("1,2346E5").

@@ -1,12 +1,38 @@
 #include "tables/Auswahltabelle.h"
 
+#include "common/Zahlentext.h"
 #include "model/Kinematik.h"
+
+#include <cmath>
 
 namespace kinovark {
 
 int Spaltenbreite(Spalte spalte) {
     return spalte == Spalte::Nummer ? 40 : 68;
 }
+
+namespace {
+
+// Eine Spalte: je Punkt Text und Wert, ohne Punkte eine leere Zelle.
+void FuelleSpalte(Auswahltabelle& tabelle, Spalte spalte, const Projektdaten& projekt,
+                  const Feinwerte& fein, std::string_view trenner) {
+    const auto& e = projekt.Einstellungen;
+    char puffer[kZahlzeichenHoechstens];
+    for (const auto& punkt : projekt.Messpunkte) {
+        const long double wert = Spaltenwert(spalte, punkt, e, fein);
+        tabelle.Zeichen.append(
+            puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang, trenner));
+        tabelle.Enden.push_back(tabelle.Zeichen.size());
+        tabelle.Werte.push_back(FehlenderWert(spalte, wert) ? std::nan("")
+                                                            : static_cast<double>(wert));
+    }
+    if (projekt.Messpunkte.empty()) {
+        tabelle.Enden.push_back(tabelle.Zeichen.size());
+        tabelle.Werte.push_back(std::nan(""));
+    }
+}
+
+} // namespace
 
 void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
                           const Spaltenauswahl& auswahl) {
@@ -18,20 +44,21 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
     }
     BerechneAlleMesspunkte(projekt);
 
-    const auto& punkte = projekt.Messpunkte;
-    const auto& e = projekt.Einstellungen;
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
-    tabelle.Zeilenzahl = punkte.empty() ? 2 : static_cast<int>(punkte.size()) + 1;
-    tabelle.Zellen.clear();
-    tabelle.Zellen.reserve(tabelle.Spalten.size() * static_cast<size_t>(tabelle.Zeilenzahl));
+    const size_t punkte = projekt.Messpunkte.size();
+    tabelle.Zeilenzahl = punkte == 0 ? 2 : static_cast<int>(punkte) + 1;
+    const size_t zellen = tabelle.Spalten.size() * static_cast<size_t>(tabelle.Zeilenzahl - 1);
+    tabelle.Koepfe.clear();
+    tabelle.Zeichen.clear();
+    tabelle.Zeichen.reserve(zellen * 10); // "-187,5000" und kürzer, meist
+    tabelle.Enden.clear();
+    tabelle.Enden.reserve(zellen);
+    tabelle.Werte.clear();
+    tabelle.Werte.reserve(zellen);
+    const Dezimaltrennzeichen trenner;
     for (Spalte spalte : tabelle.Spalten) {
-        tabelle.Zellen.push_back(Spaltenkopf(spalte, e.Laengeneinheit));
-        for (const auto& punkt : punkte) {
-            tabelle.Zellen.push_back(Zellentext(spalte, punkt, e, fein, Zahlformat::Lang));
-        }
-        if (punkte.empty()) {
-            tabelle.Zellen.emplace_back();
-        }
+        tabelle.Koepfe.push_back(Spaltenkopf(spalte, projekt.Einstellungen.Laengeneinheit));
+        FuelleSpalte(tabelle, spalte, projekt, fein, trenner.Text());
     }
 }
 

@@ -3,6 +3,9 @@
 #include "common/DateiSchreiben.h"
 #include "common/Zahlentext.h"
 
+#include <cmath>
+#include <string>
+
 namespace kinovark {
 
 namespace {
@@ -21,6 +24,25 @@ void HaengeFeldAn(QString& text, const QString& feld, QChar trenner) {
     text += QLatin1Char('"') + innen + QLatin1Char('"');
 }
 
+// Die Messwerte im kürzesten Text, der genau denselben double ergibt, damit die Datei die vollen
+// Werte trägt und nicht die gerundeten der Tabelle; ein fehlender Wert bleibt ein leeres Feld.
+void HaengeDatenzeilenAn(std::string& text, const Auswahltabelle& tabelle, char feldtrenner) {
+    const Dezimaltrennzeichen dezimaltrenner;
+    char puffer[kZahlzeichenHoechstens];
+    for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
+        for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+            if (spalte > 0) {
+                text += feldtrenner;
+            }
+            const double wert = tabelle.Wert(spalte, zeile);
+            if (!std::isnan(wert)) {
+                text.append(puffer, KuerzesteZeichen(puffer, wert, dezimaltrenner.Text()));
+            }
+        }
+        text += "\r\n";
+    }
+}
+
 } // namespace
 
 QChar CsvTrenner() {
@@ -29,22 +51,20 @@ QChar CsvTrenner() {
 
 void SchreibeCsvDatei(const Auswahltabelle& tabelle, const QString& dateiname) {
     const QChar trenner = CsvTrenner();
-    QString text;
-    text.reserve(qsizetype(tabelle.Zellen.size()) * 10);
-    text += QChar(0xFEFF); // damit Tabellenkalkulationen die Kodierung UTF-8 erkennen
-    for (int zeile = 0; zeile < tabelle.Zeilenzahl; ++zeile) {
-        for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
-            if (spalte > 0) {
-                text += trenner;
-            }
-            const QString& feld = tabelle.Text(spalte, zeile);
-            if (feld != QLatin1String(kPlatzhalter)) {
-                HaengeFeldAn(text, feld, trenner);
-            }
+    QString kopfzeile = QChar(0xFEFF); // damit Tabellenkalkulationen die Kodierung UTF-8 erkennen
+    for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
+        if (spalte > 0) {
+            kopfzeile += trenner;
         }
-        text += QLatin1String("\r\n");
+        HaengeFeldAn(kopfzeile, tabelle.Koepfe[spalte], trenner);
     }
-    DateiSicherSchreiben(dateiname, text.toUtf8());
+    kopfzeile += QLatin1String("\r\n");
+    const QByteArray kopf = kopfzeile.toUtf8();
+    std::string text(kopf.constData(), size_t(kopf.size()));
+    // Der kürzeste Text eines double hat bis zu 24 Zeichen, meist um die 18.
+    text.reserve(text.size() + size_t(tabelle.Spaltenzahl()) * size_t(tabelle.Zeilenzahl) * 20);
+    HaengeDatenzeilenAn(text, tabelle, trenner.toLatin1());
+    DateiSicherSchreiben(dateiname, QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 } // namespace kinovark

@@ -3,16 +3,17 @@
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace kinovark {
 
-namespace {
+namespace {} // namespace
 
-// Die sechs Größen, die die Tabellen nur aus dem Punkt lesen; t, x, y stehen nie leer.
-bool GespeicherterWert(Spalte spalte) {
-    return spalte >= Spalte::v;
+bool FehlenderWert(Spalte spalte, long double wert) {
+    // Nur die sechs Größen, die die Tabellen aus dem Punkt lesen; t, x, y stehen nie leer.
+    return spalte >= Spalte::v && wert == KeinWertF;
 }
-
-} // namespace
 
 QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit) {
     const QString& u = laengeneinheit;
@@ -43,7 +44,6 @@ QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit) {
 
 long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
                         const TProjektEinstellungen& einstellungen, const Feinwerte& fein) {
-    using Lang = long double;
     const auto& e = einstellungen;
     switch (spalte) {
     case Spalte::Nummer:
@@ -70,17 +70,26 @@ long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
     return 0;
 }
 
+char* WertzeichenSchreiben(char* ziel, Spalte spalte, long double wert, Zahlformat format,
+                           std::string_view trenner) {
+    if (spalte == Spalte::Nummer) {
+        return std::to_chars(ziel, ziel + kZahlzeichenHoechstens, static_cast<int32_t>(wert)).ptr;
+    }
+    if (FehlenderWert(spalte, wert)) {
+        return std::copy_n(kPlatzhalter, sizeof(kPlatzhalter) - 1, ziel);
+    }
+    return format == Zahlformat::Kurz ? FestkommaSchreiben(ziel, wert, 4, 3, trenner)
+                                      : FestkommaSchreiben(ziel, wert, 5, 4, trenner);
+}
+
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,
                    const TProjektEinstellungen& einstellungen, const Feinwerte& fein,
                    Zahlformat format) {
-    if (spalte == Spalte::Nummer) {
-        return QString::number(punkt.Nr);
-    }
-    const long double wert = Spaltenwert(spalte, punkt, einstellungen, fein);
-    if (GespeicherterWert(spalte) && wert == KeinWertF) {
-        return QString::fromLatin1(kPlatzhalter);
-    }
-    return format == Zahlformat::Kurz ? KurzesFormat(wert) : LangesFormat(wert);
+    char puffer[kZahlzeichenHoechstens];
+    const char* ende =
+        WertzeichenSchreiben(puffer, spalte, Spaltenwert(spalte, punkt, einstellungen, fein),
+                             format, Dezimaltrennzeichen().Text());
+    return QString::fromUtf8(puffer, ende - puffer);
 }
 
 } // namespace kinovark

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <string_view>
 
 namespace kinovark {
 
@@ -30,6 +31,15 @@ QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit);
 // Kinematik sie zuletzt berechnet hat.
 long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
                         const TProjektEinstellungen& einstellungen, const Feinwerte& fein);
+
+// Ob der Wert einer Spalte fehlt (KeinWert bei v bis ay); die Zelle zeigt dann "-----".
+bool FehlenderWert(Spalte spalte, long double wert);
+
+// Schreibt den Zelltext zum Wert der Spalte als UTF-8 nach `ziel` (höchstens
+// kZahlzeichenHoechstens Zeichen) und liefert das Ende; `trenner` ist das Dezimaltrennzeichen.
+// Für Tabellen mit vielen Zellen; Zellentext schreibt über diese Routine.
+char* WertzeichenSchreiben(char* ziel, Spalte spalte, long double wert, Zahlformat format,
+                           std::string_view trenner);
 
 // Zelltext: Nr als ganze Zahl, sonst der Wert im Zahlformat oder "-----" für KeinWert.
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,

@@ -4,7 +4,10 @@
 #include "common/Fehler.h"
 #include "common/Windows1252.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace kinovark {
 
@@ -39,29 +42,52 @@ void PruefeZeilenzahl(const Auswahltabelle& tabelle) {
     }
 }
 
+// Ein LABEL-Satz mit Textbytes, die schon in Windows-1252 stehen; der Kopf in einem Stück.
+void HaengeLabelAn(QByteArray& strom, int spalte, int zeile, std::string_view bytes) {
+    const auto laenge = static_cast<uint16_t>(bytes.size());
+    const uint16_t woerter[] = {0x0204,
+                                static_cast<uint16_t>(8 + laenge),
+                                static_cast<uint16_t>(zeile),
+                                static_cast<uint16_t>(spalte),
+                                0 /* Formatindex */,
+                                laenge};
+    char kopf[sizeof(woerter)];
+    for (size_t i = 0; i < std::size(woerter); ++i) {
+        kopf[2 * i] = static_cast<char>(woerter[i] & 0xFF);
+        kopf[2 * i + 1] = static_cast<char>(woerter[i] >> 8);
+    }
+    strom.append(kopf, sizeof(kopf));
+    strom.append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+// Zahlentexte sind ASCII und damit schon Windows-1252; nur ein fremdes Dezimaltrennzeichen
+// muss umgewandelt werden.
+void SchreibeDatenzelle(QByteArray& strom, int spalte, int zeile, std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; })) {
+        HaengeLabelAn(strom, spalte, zeile, utf8);
+    } else {
+        SchreibeXlsZelle(strom, spalte, zeile,
+                         QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    }
+}
+
 } // namespace
 
 void SchreibeXlsZelle(QByteArray& strom, int spalte, int zeile, const QString& text) {
     const QByteArray bytes = NachWindows1252(text);
-    const auto laenge = static_cast<uint16_t>(bytes.size());
-    Wort(strom, 0x0204);
-    Wort(strom, static_cast<uint16_t>(8 + laenge));
-    Wort(strom, static_cast<uint16_t>(zeile));
-    Wort(strom, static_cast<uint16_t>(spalte));
-    Wort(strom, 0); // Formatindex
-    Wort(strom, laenge);
-    strom.append(bytes);
+    HaengeLabelAn(strom, spalte, zeile, std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 void SchreibeXlsDatei(const Auswahltabelle& tabelle, const QString& dateiname) {
     PruefeZeilenzahl(tabelle);
     QByteArray strom;
-    // Ein Satz hat 12 Byte Kopf; die Zellen sind meist kürzer als 12 Zeichen.
-    strom.reserve(16 + qsizetype(tabelle.Zellen.size()) * 24);
+    // Ein Satz hat 12 Byte Kopf; die Zahlentexte sind meist kürzer als 12 Zeichen.
+    strom.reserve(16 + qsizetype(tabelle.Spaltenzahl()) * tabelle.Zeilenzahl * 24);
     SchreibeBof(strom);
     for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
-        for (int zeile = 0; zeile < tabelle.Zeilenzahl; ++zeile) {
-            SchreibeXlsZelle(strom, spalte, zeile, tabelle.Text(spalte, zeile));
+        SchreibeXlsZelle(strom, spalte, 0, tabelle.Koepfe[spalte]);
+        for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
+            SchreibeDatenzelle(strom, spalte, zeile, tabelle.Zeichenfolge(spalte, zeile));
         }
     }
     SchreibeEof(strom);

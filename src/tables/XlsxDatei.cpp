@@ -2,11 +2,13 @@
 
 #include "common/DateiSchreiben.h"
 #include "common/Fehler.h"
-#include "common/Zahlentext.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <locale.h>
 #include <memory>
 #include <xlsxwriter.h>
 
@@ -31,9 +33,9 @@ void Pruefe(lxw_error ergebnis, const QString& dateiname) {
 
 // Breite in Zeichen: so breit wie der längste Text der Spalte, mit etwas Luft.
 double Zeichenbreite(const Auswahltabelle& tabelle, int spalte) {
-    qsizetype laengster = 0;
-    for (int zeile = 0; zeile < tabelle.Zeilenzahl; ++zeile) {
-        laengster = std::max(laengster, tabelle.Text(spalte, zeile).size());
+    size_t laengster = static_cast<size_t>(tabelle.Koepfe[spalte].size());
+    for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
+        laengster = std::max(laengster, tabelle.Zeichenfolge(spalte, zeile).size());
     }
     return static_cast<double>(laengster) + 2.0;
 }
@@ -44,6 +46,7 @@ struct Formate {
     lxw_format* messwert;
 };
 
+// Die Messwerte zeigen die vier Nachkommastellen der Tabelle, die Zelle hält den vollen Wert.
 Formate LegeFormateAn(lxw_workbook* mappe) {
     Formate formate{workbook_add_format(mappe), workbook_add_format(mappe),
                     workbook_add_format(mappe)};
@@ -53,40 +56,56 @@ Formate LegeFormateAn(lxw_workbook* mappe) {
     return formate;
 }
 
-// Eine Datenzelle: leer bleibt leer, der Platzhalter für einen fehlenden Wert auch; sonst
-// der Wert des Zellentextes, damit die Mappe genau die Zahlen der Tabelle enthält.
-void SchreibeZelle(lxw_worksheet* blatt, const Auswahltabelle& tabelle, int spalte, int zeile,
-                   const Formate& formate, const QString& dateiname) {
-    const QString& text = tabelle.Text(spalte, zeile);
-    if (text.isEmpty() || text == QLatin1String(kPlatzhalter)) {
-        return;
-    }
-    lxw_format* format = tabelle.Spalten[static_cast<size_t>(spalte)] == Spalte::Nummer
-                             ? formate.nummer
-                             : formate.messwert;
-    Pruefe(worksheet_write_number(blatt, static_cast<lxw_row_t>(zeile),
-                                  static_cast<lxw_col_t>(spalte), LiesGleitkommawert(text), format),
-           dateiname);
-}
-
 void FuelleBlatt(lxw_worksheet* blatt, const Auswahltabelle& tabelle, const Formate& formate,
                  const QString& dateiname) {
     for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
         const auto c = static_cast<lxw_col_t>(spalte);
         Pruefe(worksheet_set_column(blatt, c, c, Zeichenbreite(tabelle, spalte), nullptr),
                dateiname);
-        Pruefe(worksheet_write_string(blatt, 0, c, tabelle.Text(spalte, 0).toUtf8().constData(),
+        Pruefe(worksheet_write_string(blatt, 0, c, tabelle.Koepfe[spalte].toUtf8().constData(),
                                       formate.kopf),
                dateiname);
     }
     worksheet_freeze_panes(blatt, 1, 0);
     // Zeilenweise, weil die Mappe im sparsamen Modus jede fertige Zeile gleich wegschreibt.
+    // Ein fehlender Wert bleibt eine leere Zelle.
     for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
         for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
-            SchreibeZelle(blatt, tabelle, spalte, zeile, formate, dateiname);
+            const double wert = tabelle.Wert(spalte, zeile);
+            if (std::isnan(wert)) {
+                continue;
+            }
+            lxw_format* format = tabelle.Spalten[static_cast<size_t>(spalte)] == Spalte::Nummer
+                                     ? formate.nummer
+                                     : formate.messwert;
+            Pruefe(worksheet_write_number(blatt, static_cast<lxw_row_t>(zeile),
+                                          static_cast<lxw_col_t>(spalte), wert, format),
+                   dateiname);
         }
     }
 }
+
+// Die Bibliothek schreibt Zahlen mit printf; unter einem deutschen Gebietsschema des Systems
+// stünde dort ein Komma, das keine Tabellenkalkulation als Zahl liest. Für die Dauer des
+// Schreibens gilt in diesem Thread darum das Gebietsschema C für Zahlen.
+class ZahlenImGebietsschemaC {
+public:
+    ZahlenImGebietsschemaC()
+        : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))),
+          vorher_(c_ ? uselocale(c_) : static_cast<locale_t>(nullptr)) {}
+    ~ZahlenImGebietsschemaC() {
+        if (c_) {
+            uselocale(vorher_);
+            freelocale(c_);
+        }
+    }
+    ZahlenImGebietsschemaC(const ZahlenImGebietsschemaC&) = delete;
+    ZahlenImGebietsschemaC& operator=(const ZahlenImGebietsschemaC&) = delete;
+
+private:
+    locale_t c_;
+    locale_t vorher_;
+};
 
 // Erzeugt die Mappe in einer Datei im temporären Ordner und liefert ihren Inhalt.
 QByteArray ErzeugeMappe(const Auswahltabelle& tabelle, const QTemporaryDir& ordner,
@@ -104,6 +123,7 @@ QByteArray ErzeugeMappe(const Auswahltabelle& tabelle, const QTemporaryDir& ordn
     if (blatt == nullptr) {
         throw NichtErstellt(dateiname);
     }
+    const ZahlenImGebietsschemaC zahlen;
     FuelleBlatt(blatt, tabelle, LegeFormateAn(mappe.get()), dateiname);
     Pruefe(workbook_close(mappe.release()), dateiname);
 

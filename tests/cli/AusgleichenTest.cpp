@@ -187,7 +187,7 @@ TEST(KinovarkCliAusgleichen, FalscherAufrufZeigtDieSchreibweise) {
         {"ausgleichen", "p.Kinovark", "--modell", "linear", "--gewicht", "1"}};
     for (const QStringList& argumente : faelle) {
         const Lauf lauf = Cli(argumente);
-        EXPECT_EQ(lauf.status, 2) << argumente.join(' ').toStdString();
+        EXPECT_EQ(lauf.status, 1) << argumente.join(' ').toStdString();
         EXPECT_TRUE(lauf.fehler.startsWith("Aufruf: kinovark-cli ausgleichen PROJEKT --modell"))
             << lauf.fehler.toStdString();
     }

@@ -92,7 +92,7 @@ TEST(KinovarkCli, FalscherAufrufZeigtDieBefehle) {
     for (const QStringList& argumente :
          {QStringList{}, QStringList{"unbekannt"}, QStringList{"tabelle"}}) {
         const Lauf lauf = Cli(argumente);
-        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.status, 1);
         EXPECT_TRUE(lauf.fehler.contains("tabelle DATEI.Kinovark")) << lauf.fehler.toStdString();
     }
 }
@@ -217,36 +217,30 @@ TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
     const QString ausgabe = ordner.filePath("d.png");
     struct Fall {
         QStringList argumente;
-        int status;
-        QString meldung;
+        QString meldung; // leer bei einem falschen Aufruf: dann die Aufrufzeile
     };
     const Fall faelle[] = {
         {{"/gibt/es/nicht.Kinovark", ausgabe},
-         1,
          "Datei /gibt/es/nicht.Kinovark kann nicht geöffnet werden\n"},
         {{projekt, ausgabe, "--ordinate", "vz"},
-         1,
          "'vz' ist keine Diagrammgröße (t, x, y, v, vx, vy, a, ax oder ay)\n"},
-        {{projekt, ausgabe, "--breite", "abc"}, 1, "'abc' ist kein gültiger Integerwert\n"},
+        {{projekt, ausgabe, "--breite", "abc"}, "'abc' ist kein gültiger Integerwert\n"},
         {{projekt, ausgabe, "--hoehe", "100"},
-         1,
          "Breite und Höhe müssen zwischen 150 und 3000 Pixeln liegen, nicht 100\n"},
         {{projekt, ordner.filePath("d.gif")},
-         1,
          "Das Bildformat von " + ordner.filePath("d.gif") +
              " ist unbekannt (png, ppm, bmp, jpg, jpeg, svg oder pdf)\n"},
         {{kaputt, ausgabe},
-         1,
          "Das Projekt nennt die Achsengröße 12, die es nicht gibt; bitte mit --abszisse und "
          "--ordinate wählen\n"},
-        {{projekt}, 2, ""},
-        {{projekt, ausgabe, "--farbe", "rot"}, 2, ""},
-        {{projekt, ausgabe, "--breite"}, 2, ""},
+        {{projekt}, ""},
+        {{projekt, ausgabe, "--farbe", "rot"}, ""},
+        {{projekt, ausgabe, "--breite"}, ""},
     };
     for (const Fall& fall : faelle) {
         const Lauf lauf = Cli(QStringList{"diagramm"} + fall.argumente);
-        EXPECT_EQ(lauf.status, fall.status) << fall.argumente.join(' ').toStdString();
-        if (fall.status == 1) {
+        EXPECT_EQ(lauf.status, 1) << fall.argumente.join(' ').toStdString();
+        if (!fall.meldung.isEmpty()) {
             EXPECT_EQ(lauf.fehler.toStdString(), fall.meldung.toStdString());
         } else {
             EXPECT_TRUE(lauf.fehler.startsWith("Aufruf: kinovark-cli diagramm PROJEKT AUSGABE"))
@@ -290,6 +284,19 @@ TEST_F(CliTabellenausgabe, SpaltenInFesterReihenfolge) {
     EXPECT_EQ(zellen[4].text, "v [in m/s]");
 }
 
+// Der Spaltendialog nennt die erste Spalte "Nummer"; beide Namen wählen sie.
+TEST_F(CliTabellenausgabe, NummerWieImDialog) {
+    for (const char* name : {"Nummer", "Nr"}) {
+        const Lauf lauf =
+            Cli({"export", projekt, Pfad("n.xls"), "--spalten", QString(name) + ",x"});
+        ASSERT_EQ(lauf.status, 0) << name << lauf.fehler.toStdString();
+        const auto zellen = XlsZellen(Dateiinhalt(Pfad("n.xls")));
+        ASSERT_EQ(zellen.size(), 8u) << name;
+        EXPECT_EQ(zellen[0].text, "Nr.") << name;
+        EXPECT_EQ(zellen[3].text, "3") << name;
+    }
+}
+
 TEST_F(CliTabellenausgabe, FalscheAngabenOhneDateiUndAlteBleibt) {
     LegeDateiAn(Pfad("alt.xls"), "alter Inhalt");
     struct Fall {
@@ -319,7 +326,7 @@ TEST_F(CliTabellenausgabe, FalscheAngabenOhneDateiUndAlteBleibt) {
 TEST_F(CliTabellenausgabe, FehlendeDateiZeigtDenAufruf) {
     for (const char* befehl : {"export", "drucken"}) {
         const Lauf lauf = Cli({befehl, projekt});
-        EXPECT_EQ(lauf.status, 2);
+        EXPECT_EQ(lauf.status, 1);
         EXPECT_TRUE(lauf.fehler.contains(
             QStringLiteral("Aufruf: kinovark-cli %1 PROJEKT").arg(QLatin1String(befehl))));
     }

@@ -1,9 +1,12 @@
 #include "tables/CsvDatei.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
+#include "tables/Tabellenspalten.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
+#include <charconv>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace kinovark;
@@ -15,9 +18,42 @@ struct CsvFall {
     QLocale::Language sprache;
     QLocale::Territory land;
     const char* laengeneinheit;
-    const char* kopf;   // die ersten drei Felder der Kopfzeile
-    const char* punkt3; // die Zeile des dritten Punktes
+    const char* kopf;    // die ersten drei Felder der Kopfzeile
+    const char* anfang3; // der Anfang der Zeile des dritten Punktes
 };
+
+// Liest ein Feld wie eine Tabellenkalkulation: Dezimaltrenner des Gebietsschemas, leer ist kein
+// Wert (NaN).
+double Feldwert(QByteArray feld, char dezimaltrenner) {
+    if (feld.isEmpty()) {
+        return std::nan("");
+    }
+    feld.replace(dezimaltrenner, '.');
+    double wert = 0;
+    const auto [ende, fehler] = std::from_chars(feld.constData(), feld.constEnd(), wert);
+    EXPECT_TRUE(fehler == std::errc{} && ende == feld.constEnd()) << feld.toStdString();
+    return wert;
+}
+
+// Jedes Feld ergibt beim Einlesen genau den double des Wertes der Spalte.
+void PruefeVolleWerte(const QList<QByteArray>& zeilen, const Projektdaten& projekt,
+                      char feldtrenner, char dezimaltrenner) {
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    for (size_t i = 0; i < projekt.Messpunkte.size(); ++i) {
+        const QList<QByteArray> felder = zeilen[qsizetype(i) + 1].chopped(1).split(feldtrenner);
+        ASSERT_EQ(felder.size(), 10);
+        for (size_t s = 0; s < kAlleSpalten.size(); ++s) {
+            const long double wert =
+                Spaltenwert(kAlleSpalten[s], projekt.Messpunkte[i], projekt.Einstellungen, fein);
+            const double gelesen = Feldwert(felder[qsizetype(s)], dezimaltrenner);
+            if (FehlenderWert(kAlleSpalten[s], wert)) {
+                EXPECT_TRUE(std::isnan(gelesen)) << i << " " << s;
+            } else {
+                EXPECT_EQ(gelesen, static_cast<double>(wert)) << i << " " << s;
+            }
+        }
+    }
+}
 
 class CsvExport : public ::testing::TestWithParam<CsvFall> {};
 
@@ -42,22 +78,22 @@ TEST_P(CsvExport, TrennerDesGebietsschemasUndLeereFehlwerte) {
         EXPECT_TRUE(zeilen[i].endsWith('\r')) << i;
     }
     EXPECT_TRUE(zeilen[0].startsWith(fall.kopf)) << zeilen[0].toStdString();
-    EXPECT_EQ(zeilen[3].chopped(1), fall.punkt3);
+    EXPECT_TRUE(zeilen[3].startsWith(fall.anfang3)) << zeilen[3].toStdString();
     EXPECT_TRUE(zeilen[4].isEmpty());
+    const bool komma = fall.sprache == QLocale::German;
+    PruefeVolleWerte(zeilen, projekt, komma ? ';' : ',', komma ? ',' : '.');
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gebietsschemas, CsvExport,
-    ::testing::Values(
-        CsvFall{"Deutsch", QLocale::German, QLocale::Germany, "m", "Nr.;t [in s];x [in m]",
-                "3;0,0800;-0,1000;0,2000;5,5902;-5,0000;2,5000;51,3660;-187,5000;0,0000"},
-        CsvFall{"Englisch", QLocale::English, QLocale::UnitedStates, "m", "Nr.,t [in s],x [in m]",
-                "3,0.0800,-0.1000,0.2000,5.5902,-5.0000,2.5000,51.3660,-187.5000,0.0000"},
-        // Eine selbst gewählte Einheit mit Trenner oder Anführungszeichen steht in
-        // Anführungszeichen.
-        CsvFall{"EinheitMitTrenner", QLocale::German, QLocale::Germany, "m;\"k\"",
-                "Nr.;t [in s];\"x [in m;\"\"k\"\"]\"",
-                "3;0,0800;-0,1000;0,2000;5,5902;-5,0000;2,5000;51,3660;-187,5000;0,0000"}),
+    ::testing::Values(CsvFall{"Deutsch", QLocale::German, QLocale::Germany, "m",
+                              "Nr.;t [in s];x [in m]", "3;0,08;-0,09999999"},
+                      CsvFall{"Englisch", QLocale::English, QLocale::UnitedStates, "m",
+                              "Nr.,t [in s],x [in m]", "3,0.08,-0.09999999"},
+                      // Eine selbst gewählte Einheit mit Trenner oder Anführungszeichen steht in
+                      // Anführungszeichen.
+                      CsvFall{"EinheitMitTrenner", QLocale::German, QLocale::Germany, "m;\"k\"",
+                              "Nr.;t [in s];\"x [in m;\"\"k\"\"]\"", "3;0,08;-0,09999999"}),
     [](const ::testing::TestParamInfo<CsvFall>& info) { return std::string(info.param.name); });
 
 TEST(CsvExportOhnePunkte, KopfUndEineLeereZeile) {

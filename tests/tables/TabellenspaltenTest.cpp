@@ -1,8 +1,10 @@
 #include "tables/Tabellenspalten.h"
 
+#include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace kinovark;
 
@@ -33,8 +35,12 @@ protected:
         punkt.v = 1.25f;
         punkt.ax = KeinWertF;
     }
-    QString Kurz(Spalte s) const { return Zellentext(s, punkt, einstellungen, {}, Zahlformat::Kurz); }
-    QString Lang(Spalte s) const { return Zellentext(s, punkt, einstellungen, {}, Zahlformat::Lang); }
+    QString Kurz(Spalte s) const {
+        return Zellentext(s, punkt, einstellungen, {}, Zahlformat::Kurz);
+    }
+    QString Lang(Spalte s) const {
+        return Zellentext(s, punkt, einstellungen, {}, Zahlformat::Lang);
+    }
 
     TProjektEinstellungen einstellungen;
     TMesspunkt punkt;
@@ -55,6 +61,39 @@ TEST_F(Zellen, GespeicherteWerteUndPlatzhalter) {
     // t, x und y stehen nie leer, auch wenn ihr Wert zufällig -9999 ist.
     punkt.t = 1000 - 9999 * 1000;
     EXPECT_EQ(Lang(Spalte::t), "-9999,0000");
+}
+
+// Die Zelltexte großer Tabellen entstehen ohne QString je Zelle; sie müssen dieselben sein.
+TEST(Wertzeichen, WieDieZellenDerTabellen) {
+    struct Fall {
+        Spalte spalte;
+        long double wert;
+        const char* lang;
+        const char* kurz;
+    };
+    const Fall faelle[] = {
+        {Spalte::Nummer, 7, "7", "7"},
+        {Spalte::Nummer, 65535, "65535", "65535"},
+        {Spalte::t, 0.28L, "0,2800", "0,280"},
+        {Spalte::x, -0.0L, "0,0000", "0,000"},
+        {Spalte::y, -0.00004L, "0,0000", "0,000"},
+        {Spalte::x, 1.03125L, "1,0313", "1,031"},
+        {Spalte::t, KeinWertF, "-9999,0000", "-9999,000"},
+        {Spalte::v, KeinWertF, "-----", "-----"},
+        {Spalte::ay, KeinWertF, "-----", "-----"},
+        {Spalte::ax, 123456.7f, "1,2346E5", "1,235E5"},
+        {Spalte::vx, -99999.7f, "-1,0000E5", "-1,000E5"},
+        {Spalte::a, 0.0000194f, "0,0000", "0,000"},
+    };
+    for (const Fall& f : faelle) {
+        char puffer[kZahlzeichenHoechstens];
+        EXPECT_EQ(std::string(puffer, WertzeichenSchreiben(puffer, f.spalte, f.wert,
+                                                           Zahlformat::Lang, ",")),
+                  f.lang);
+        EXPECT_EQ(std::string(puffer, WertzeichenSchreiben(puffer, f.spalte, f.wert,
+                                                           Zahlformat::Kurz, ",")),
+                  f.kurz);
+    }
 }
 
 // Die Tabellen rechnen x und y selbst aus den Pixeln; die Kinematik speichert sie als float.

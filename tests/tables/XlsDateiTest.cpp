@@ -130,7 +130,12 @@ Auswahltabelle LangeTabelle(int zeilen) {
     Auswahltabelle tabelle;
     tabelle.Spalten = {Spalte::Nummer};
     tabelle.Zeilenzahl = zeilen;
-    tabelle.Zellen.assign(size_t(zeilen), QStringLiteral("7"));
+    tabelle.Koepfe = {QStringLiteral("7")};
+    for (int zeile = 1; zeile < zeilen; ++zeile) {
+        tabelle.Zeichen += '7';
+        tabelle.Enden.push_back(tabelle.Zeichen.size());
+        tabelle.Werte.push_back(7.0);
+    }
     return tabelle;
 }
 

@@ -2,10 +2,12 @@
 #include "common/Fehler.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
+#include "tables/Tabellenspalten.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -68,11 +70,13 @@ TEST_F(XlsxExport, KoepfeAlsTextMesswerteAlsZahlen) {
         const char* ort;
         double wert;
     };
+    // Der Maßstab 0,01 ist ein float, v ist als float gespeichert: die vollen Werte liegen knapp
+    // neben den runden Zahlen.
     for (const Zahl& z : {Zahl{"A2", 1}, Zahl{"A4", 3}, Zahl{"B3", 0.04}, Zahl{"C4", -0.1},
-                          Zahl{"D4", 0.2}, Zahl{"E3", 3.5355}}) {
+                          Zahl{"D4", 0.2}, Zahl{"E3", 3.5355337}}) {
         const XlsxZelle& zelle = zellen.at(z.ort);
         EXPECT_TRUE(zelle.typ.isEmpty()) << z.ort;
-        EXPECT_DOUBLE_EQ(zelle.text.toDouble(), z.wert) << z.ort;
+        EXPECT_NEAR(zelle.text.toDouble(), z.wert, 1e-7) << z.ort;
     }
     // Fehlende Werte sind leere Zellen, keine Texte.
     for (const char* ort : {"E2", "J2", "H3", "J3"}) {
@@ -90,7 +94,37 @@ TEST_F(XlsxExport, ZahlenUnabhaengigVomGebietsschema) {
     QLocale::setDefault(vorher);
     const auto zellen = Blattzellen(pfad);
     EXPECT_DOUBLE_EQ(zellen.at("B3").text.toDouble(), 0.04);
-    EXPECT_DOUBLE_EQ(zellen.at("C4").text.toDouble(), -0.1);
+    EXPECT_NEAR(zellen.at("C4").text.toDouble(), -0.1, 1e-7);
+}
+
+// Ein Maßstab, bei dem jeder Messwert unter der vierten Nachkommastelle liegt: die Tabelle zeigt
+// überall 0,0000, die Mappe hält die Werte selbst (ax des dritten Punktes etwa -1,94e-5) und
+// zeigt sie mit den vier Nachkommastellen der Tabelle an.
+TEST_F(XlsxExport, VolleWerteMitVierNachkommastellenAngezeigt) {
+    projekt.Einstellungen.Skalierung = 1.0346e-9f;
+    Exportiere();
+    const auto zellen = Blattzellen(pfad);
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    int zahlen = 0;
+    for (size_t i = 0; i < projekt.Messpunkte.size(); ++i) {
+        for (size_t s = 0; s < kAlleSpalten.size(); ++s) {
+            const long double wert =
+                Spaltenwert(kAlleSpalten[s], projekt.Messpunkte[i], projekt.Einstellungen, fein);
+            const QString ort = QChar(char16_t(u'A' + s)) + QString::number(i + 2);
+            if (FehlenderWert(kAlleSpalten[s], wert)) {
+                continue;
+            }
+            // Die Bibliothek schreibt 16 gültige Stellen.
+            const double erwartet = static_cast<double>(wert);
+            EXPECT_NEAR(zellen.at(ort).text.toDouble(), erwartet, std::fabs(erwartet) * 1e-15)
+                << ort.toStdString();
+            zahlen += erwartet != 0;
+        }
+    }
+    EXPECT_EQ(zahlen, 17); // ohne t, x, y des ersten Punktes und ay des dritten, die 0 sind
+    EXPECT_NEAR(zellen.at("I4").text.toDouble(), -1.94e-5, 0.01e-5);
+    const QByteArray stile = Werkzeugausgabe("unzip", {"-p", pfad, "xl/styles.xml"});
+    EXPECT_TRUE(stile.contains("formatCode=\"0.0000\"")) << stile.toStdString();
 }
 
 TEST_F(XlsxExport, OhnePunkteNurDieKoepfe) {
