@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kinovark {
 
@@ -59,7 +60,8 @@ std::vector<GenaueZeit> GenaueZeitenLesen(const std::vector<TZusatzblock>& bloec
         if (Stimmig(zeit))
             zeiten.push_back(zeit);
     }
-    std::stable_sort(zeiten.begin(), zeiten.end(), FrueherAls);
+    if (!std::is_sorted(zeiten.begin(), zeiten.end(), FrueherAls))
+        std::stable_sort(zeiten.begin(), zeiten.end(), FrueherAls);
     // Doppelt vergebene ms gelten mit ihrem letzten Eintrag.
     std::vector<GenaueZeit> eindeutig;
     eindeutig.reserve(zeiten.size());
@@ -121,6 +123,26 @@ long double Punktzeit(const TMesspunkt& punkt, const std::vector<GenaueZeit>& ze
     if (stelle != zeiten.end() && stelle->t == punkt.t)
         return InMillisekunden(*stelle);
     return punkt.t;
+}
+
+std::vector<long double> Punktzeiten(const std::vector<TMesspunkt>& punkte,
+                                     const std::vector<GenaueZeit>& zeiten) {
+    std::vector<long double> ms;
+    ms.reserve(punkte.size());
+    auto stelle = zeiten.begin();
+    int32_t vorige = std::numeric_limits<int32_t>::min();
+    for (const TMesspunkt& punkt : punkte) {
+        // Nur eine geladene Datei kann Punkte außer der Reihe haben: dann wird gesucht.
+        if (punkt.t < vorige)
+            stelle =
+                std::lower_bound(zeiten.begin(), zeiten.end(), GenaueZeit{punkt.t, 0}, FrueherAls);
+        while (stelle != zeiten.end() && stelle->t < punkt.t)
+            ++stelle;
+        ms.push_back(stelle != zeiten.end() && stelle->t == punkt.t ? InMillisekunden(*stelle)
+                                                                    : punkt.t);
+        vorige = punkt.t;
+    }
+    return ms;
 }
 
 } // namespace kinovark

@@ -42,5 +42,9 @@ bool GenaueZeitenEintragen(std::vector<TZusatzblock>& bloecke, const std::vector
 // Die genaue Zeit des Punktes in ms aus `zeiten` (geordnet, wie GenaueZeitenLesen sie liefert),
 // sonst seine ganzen ms.
 long double Punktzeit(const TMesspunkt& punkt, const std::vector<GenaueZeit>& zeiten);
+// Punktzeit aller Punkte in ihrer Reihenfolge; in Zeitfolge geordnete Punkte werden in einem
+// Durchgang zugeordnet, statt jeden einzeln zu suchen.
+std::vector<long double> Punktzeiten(const std::vector<TMesspunkt>& punkte,
+                                     const std::vector<GenaueZeit>& zeiten);
 
 } // namespace kinovark

@@ -47,9 +47,8 @@ void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwe
 
 // Der Zeitabstand aus den genauen Bildzeiten: aus ganzen ms wären die Abstände bei 30 Bildern
 // je Sekunde 33 oder 34 ms, und die Geschwindigkeit einer gleichförmigen Bewegung schwankte.
-void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher, const Feinwerte& fein) {
-    punkt.Deltat =
-        static_cast<float>(Punktzeit(punkt, fein.Zeiten) - Punktzeit(vorher, fein.Zeiten));
+void BerechneVerschiebung(TMesspunkt& punkt, const TMesspunkt& vorher, Lang zeitabstand) {
+    punkt.Deltat = static_cast<float>(zeitabstand);
     punkt.Deltax = static_cast<float>(Lang{punkt.x} - Lang{vorher.x});
     punkt.Deltay = static_cast<float>(Lang{punkt.y} - Lang{vorher.y});
     punkt.s = static_cast<float>(
@@ -88,17 +87,15 @@ long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e, const 
 
 namespace {
 
-void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein) {
+// `zeitabstand`: genaue Zeit des Punktes minus die seines Vorgängers, in ms.
+void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein, Lang zeitabstand) {
     auto& punkte = projekt.Messpunkte;
-    if (index < 0 || static_cast<size_t>(index) >= punkte.size()) {
-        return;
-    }
     TMesspunkt& punkt = punkte[index];
     BerechneOrt(punkt, projekt.Einstellungen, fein);
     if (index < 1) {
         OhneVorgaenger(punkt);
     } else {
-        BerechneVerschiebung(punkt, punkte[index - 1], fein);
+        BerechneVerschiebung(punkt, punkte[index - 1], zeitabstand);
         BerechneGeschwindigkeit(punkt);
     }
     if (index < 2) {
@@ -111,14 +108,22 @@ void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein) {
 } // namespace
 
 void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
-    BerechneMit(projekt, index, FeinwerteLesen(projekt.Zusatzdaten));
+    const auto& punkte = projekt.Messpunkte;
+    if (index < 0 || static_cast<size_t>(index) >= punkte.size()) {
+        return;
+    }
+    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Lang abstand = index < 1 ? 0
+                                   : Punktzeit(punkte[size_t(index)], fein.Zeiten) -
+                                         Punktzeit(punkte[size_t(index) - 1], fein.Zeiten);
+    BerechneMit(projekt, index, fein, abstand);
 }
 
 void BerechneAlleMesspunkte(Projektdaten& projekt) {
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
-    const auto anzahl = static_cast<int32_t>(projekt.Messpunkte.size());
-    for (int32_t i = 0; i < anzahl; ++i) {
-        BerechneMit(projekt, i, fein);
+    const std::vector<Lang> zeiten = Punktzeiten(projekt.Messpunkte, fein.Zeiten);
+    for (size_t i = 0; i < zeiten.size(); ++i) {
+        BerechneMit(projekt, int32_t(i), fein, i < 1 ? 0 : zeiten[i] - zeiten[i - 1]);
     }
 }
 
