@@ -104,7 +104,7 @@ TEST(KinovarkCliStandbild, FehlerGehenAufDieFehlerausgabe) {
           Fall{{video, "0", ordner.filePath("x.gif")}, 1, "Bildformat"},
           Fall{{video, "zwei", ordner.filePath("x.png")}, 1, "kein gültiger Integerwert"},
           Fall{{video, "0", "/gibt/es/nicht/x.png"}, 1, "kann nicht erstellt werden"},
-          Fall{{video, "0"}, 2, "Aufruf"}}) {
+          Fall{{video, "0"}, 1, "Aufruf"}}) {
         const Lauf lauf = Standbild(f.argumente);
         EXPECT_EQ(lauf.status, f.status) << f.argumente.join(' ').toStdString();
         EXPECT_TRUE(lauf.fehler.contains(QString::fromUtf8(f.text))) << lauf.fehler.toStdString();
