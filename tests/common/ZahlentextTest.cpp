@@ -166,8 +166,11 @@ std::string Referenztext(long double wert, int praezision, int dezimalen) {
         mantisse.pop_back();
         ++e;
     }
-    return minus + mantisse.substr(0, 1) + (praezision > 1 ? "," + mantisse.substr(1) : "") + "E" +
-           std::to_string(e);
+    std::string ergebnis = minus;
+    ergebnis.append(mantisse, 0, 1);
+    if (praezision > 1)
+        ergebnis.append(",").append(mantisse, 1);
+    return ergebnis.append("E").append(std::to_string(e));
 }
 
 // Grenzfälle und viele Werte über alle Größenordnungen, als float wie die gespeicherten Größen

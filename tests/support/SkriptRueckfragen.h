@@ -64,11 +64,11 @@ public:
 
 private:
     template <typename T> static T naechste(std::deque<T>& schlange, T vorgabe) {
-        if (schlange.empty())
-            return vorgabe;
-        T wert = schlange.front();
-        schlange.pop_front();
-        return wert;
+        if (!schlange.empty()) {
+            vorgabe = std::move(schlange.front());
+            schlange.pop_front();
+        }
+        return vorgabe;
     }
 };
 
