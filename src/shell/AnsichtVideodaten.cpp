@@ -146,7 +146,8 @@ void AnsichtVideodaten::ErfassungSchalten(bool an) {
     const Zeitleiste& leiste = *PanelZeitleiste;
     const QList<QWidget*> zeitelemente{leiste.LabelBildfortschritt, leiste.LabelMinVideoTime,
                                        leiste.LabelMaxVideoTime,    leiste.LabelCurrentVideoTime,
-                                       leiste.EditSchrittweite,     leiste.TrackBarVideoTime};
+                                       leiste.EditSchrittweite,     leiste.ButtonEinBild,
+                                       leiste.TrackBarVideoTime};
     for (QWidget* element : zeitelemente)
         element->setEnabled(an);
 }

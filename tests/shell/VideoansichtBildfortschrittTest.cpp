@@ -104,7 +104,9 @@ TEST_F(VideoansichtBildfortschritt, ZwanzigKlicksLiegenAufDenErwartetenBildern) 
 
 // "1 Bild" schreibt eine Bilddauer ins Feld, so wie man sie tippen würde.
 TEST_F(VideoansichtBildfortschritt, EinBildZeigtDieBilddauer) {
+    EXPECT_FALSE(Im<QToolButton>("ButtonEinBild").isEnabled()) << "ohne Video gibt es kein Bild";
     VideoOeffnen(Art::Bildrate30);
+    EXPECT_TRUE(Im<QToolButton>("ButtonEinBild").isEnabled());
     QTest::mouseClick(&Im<QToolButton>("ButtonEinBild"), Qt::LeftButton);
     EXPECT_EQ(Schrittfeld().text(), QStringLiteral("0,0333"));
     EXPECT_EQ(Einstellungen().Schrittweite, 33);
