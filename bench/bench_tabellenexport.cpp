@@ -1,4 +1,5 @@
 #include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 #include "support/Projektbau.h"
 #include "tables/CsvDatei.h"
 #include "tables/Tabellendruck.h"
@@ -25,7 +26,7 @@ using Schreiber = void (*)(const Auswahltabelle&, const QString&);
 
 // Ein Export, wie der Benutzer ihn auslöst: Punkte nachrechnen, Tabelle füllen, Datei schreiben.
 void Export(benchmark::State& state, Schreiber schreiber, const char* endung) {
-    Projektdaten projekt = ProjektMitWurf(static_cast<int>(state.range(0)));
+    const Projektdaten projekt = Durchgerechnet(ProjektMitWurf(static_cast<int>(state.range(0))));
     const QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("tabelle.") + QLatin1String(endung));
     for (auto _ : state) {
@@ -39,7 +40,7 @@ void Export(benchmark::State& state, Schreiber schreiber, const char* endung) {
 // Nur das Schreiben einer schon gefüllten Tabelle, um die Zeit der Datei von der des Füllens
 // zu trennen.
 void XlsxNurSchreiben(benchmark::State& state) {
-    Projektdaten projekt = ProjektMitWurf(static_cast<int>(state.range(0)));
+    const Projektdaten projekt = Durchgerechnet(ProjektMitWurf(static_cast<int>(state.range(0))));
     Auswahltabelle tabelle;
     FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
     const QTemporaryDir ordner;
@@ -53,7 +54,7 @@ void XlsxNurSchreiben(benchmark::State& state) {
 // Dieselben Zellen allein mit libxlsxwriter, ohne Projekt und Tabelle: Überschriften, Breiten,
 // Zahlen mit ihren Formaten, im sparsamen Modus in eine Datei. Daran misst sich XlsxExport.
 void XlsxBibliothekAllein(benchmark::State& state) {
-    Projektdaten projekt = ProjektMitWurf(static_cast<int>(state.range(0)));
+    const Projektdaten projekt = Durchgerechnet(ProjektMitWurf(static_cast<int>(state.range(0))));
     Auswahltabelle tabelle;
     FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
     std::vector<QByteArray> koepfe;
@@ -140,7 +141,7 @@ void CsvExport(benchmark::State& state) {
 
 // Der Ausdruck aller Spalten auf A4 hoch in ein PDF im Speicher.
 void DruckAlsPdf(benchmark::State& state) {
-    Projektdaten projekt = ProjektMitWurf(static_cast<int>(state.range(0)));
+    const Projektdaten projekt = Durchgerechnet(ProjektMitWurf(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         Auswahltabelle tabelle;
         FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);

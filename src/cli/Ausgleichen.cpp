@@ -2,8 +2,8 @@
 #include "cli/Befehle.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
-#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 #include "trend/Ausgleich.h"
 
 #include <array>
@@ -121,7 +121,7 @@ int BefehlAusgleichen(const QStringList& argumente) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;
     }
-    BerechneAlleMesspunkte(projekt);
+    projekt = Durchgerechnet(std::move(projekt));
     const Messreihe reihe =
         DiagrammMessreihe(projekt, auftrag->abszisse.value_or(projekt.Diagramm.Abszisse),
                           auftrag->ordinate.value_or(projekt.Diagramm.Ordinate));

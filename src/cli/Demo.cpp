@@ -6,6 +6,7 @@
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 #include "video/Videoschreiber.h"
 
 #include <QDir>
@@ -50,7 +51,7 @@ Projektdaten Wurfprojekt(const QString& videopfad) {
             MesspunktSetzen(projekt, Runden(ball.x()), Runden(ball.y()), t);
         }
     }
-    BerechneAlleMesspunkte(projekt);
+    projekt = Durchgerechnet(std::move(projekt));
 
     // Im Diagramm y über t, mit der Wurfparabel als Trendkurve.
     TDiagrammEinstellungen& d = projekt.Diagramm;

@@ -5,8 +5,8 @@
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
 #include "diagrams/Diagrammgroessen.h"
-#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -114,7 +114,7 @@ void DiagrammSchreiben(const Auftrag& auftrag) {
     const QString ordinate = Achsenname(auftrag.ordinate, projekt.Diagramm.Ordinate);
     projekt.Diagramm.Abszisse = DiagrammgroessenIndex(abszisse);
     projekt.Diagramm.Ordinate = DiagrammgroessenIndex(ordinate);
-    BerechneAlleMesspunkte(projekt);
+    projekt = Durchgerechnet(std::move(projekt));
     if (format == "bmp" || format == "svg" || format == "pdf") {
         SchreibeDiagrammdatei(projekt, groesse, auftrag.ausgabe,
                               DiagrammformatNachEndung(auftrag.ausgabe));

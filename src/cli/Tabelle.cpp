@@ -2,8 +2,8 @@
 #include "cli/Befehle.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
-#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 #include "tables/Tabellenspalten.h"
 
 #include <string>
@@ -54,7 +54,7 @@ int BefehlTabelle(const QStringList& argumente) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;
     }
-    BerechneAlleMesspunkte(projekt);
+    projekt = Durchgerechnet(std::move(projekt));
     Ausgeben(Tabellentext(projekt));
     return 0;
 }

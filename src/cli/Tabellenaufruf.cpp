@@ -2,6 +2,7 @@
 
 #include "common/Fehler.h"
 #include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -77,6 +78,7 @@ Tabellenaufruf LiesTabellenaufruf(const QStringList& argumente, bool querErlaubt
 Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt) {
     ProjektdateiLesen(projekt, aufruf.projekt);
     projekt.Projektdatei = QFileInfo(aufruf.projekt).absoluteFilePath();
+    projekt = Durchgerechnet(std::move(projekt));
     Auswahltabelle tabelle;
     FuelleAuswahltabelle(tabelle, projekt, aufruf.spalten);
     return tabelle;

@@ -3,12 +3,24 @@
 #include "common/Fehler.h"
 #include "model/Kinematik.h"
 #include "model/Projektaenderungen.h"
-#include "model/Zeitlupenaenderung.h"
 #include "model/Zeitachse.h"
+#include "model/Zeitlupenaenderung.h"
 
 #include <utility>
 
 namespace kinovark {
+
+namespace {
+// Der eine Ort, an dem v, a und ihre Komponenten aus Rohdaten, Kalibrierung und Zeiten entstehen.
+void AbgeleiteteGroessenRechnen(Projektdaten& projekt) {
+    BerechneAlleMesspunkte(projekt);
+}
+} // namespace
+
+Projektdaten Durchgerechnet(Projektdaten projekt) {
+    AbgeleiteteGroessenRechnen(projekt);
+    return projekt;
+}
 
 // Fasst die Meldungen eines Vorgangs zusammen, damit jede Ansicht sich einmal auffrischt.
 class Projektsteuerung::Sammlung {
@@ -36,6 +48,10 @@ void Projektsteuerung::Melden(unsigned teile) {
         gesammelt_ |= teile;
         return;
     }
+    // Die abgeleiteten Größen entstehen hier und nur hier, bevor irgendwer davon hört: wer auf
+    // ein Signal hin liest, liest aktuelle Werte.
+    if (teile & (Teil::Punkte | Teil::Kalibrierung | Teil::Zeitlupe | Teil::Projekt))
+        AbgeleiteteGroessenRechnen(projekt_);
     // Ein ersetztes Projekt ist für jede Ansicht alles neu.
     if (teile & Teil::Projekt) {
         emit ProjektErsetzt();
@@ -136,10 +152,6 @@ void Projektsteuerung::ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe, c
         return;
     const Sammlung sammlung(*this);
     verlauf_.push(new ZeitlupeAendern(*this, ZeitstandNachWechsel(projekt_, zeitlupe, alt, neu)));
-}
-
-void Projektsteuerung::MesspunkteBerechnen() {
-    BerechneAlleMesspunkte(projekt_);
 }
 
 void Projektsteuerung::Rueckgaengig() {

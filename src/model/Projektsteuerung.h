@@ -45,7 +45,8 @@ enum class Merkmal {
 // verstehen (Punkte, Kalibrierung, Ursprung, Zeitnullpunkt, Schrittweite, Anzeige, Diagramm),
 // geht als Befehl in den Verlauf und lässt sich rückgängig machen; Blättern im Video, Auswahl,
 // Lupe und Klickmodus ändern nur den Zustand. Nach jeder Änderung sagen die Signale, was sich
-// geändert hat; die Ansichten frischen sich daraus selbst auf.
+// geändert hat; die Ansichten frischen sich daraus selbst auf. Die abgeleiteten Größen der
+// Punkte (v, a, …) rechnet allein die Steuerung nach, bevor sie meldet: Leser rechnen nie.
 class Projektsteuerung : public QObject {
     Q_OBJECT
 public:
@@ -96,9 +97,6 @@ public:
     void VorzeichenHervorhebenSetzen(bool an);
     // Ob das Zeigen der Tabellenansicht die gespeicherte Trendkurve übernimmt.
     void TrendkurveUebernehmenSetzen(bool uebernehmen);
-    // Rechnet die abgeleiteten Größen aller Punkte aus Rohdaten und Kalibrierung nach. Sie sind
-    // nur Zwischenwerte der Punkte, daher ohne Verlaufsschritt und ohne Signal.
-    void MesspunkteBerechnen();
     // Die Länge des gerade geöffneten Videos.
     void VideoSetzen(const QString& datei, int32_t dauer);
 
@@ -142,5 +140,9 @@ private:
     int sammeltiefe_ = 0;
     unsigned gesammelt_ = 0;
 };
+
+// Das Projekt mit den abgeleiteten Größen, wie die Steuerung sie rechnet: für Befehle ohne
+// Fenster, die ein gelesenes oder erzeugtes Projekt nur auswerten.
+Projektdaten Durchgerechnet(Projektdaten projekt);
 
 } // namespace kinovark

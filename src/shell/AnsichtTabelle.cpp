@@ -157,7 +157,6 @@ void AnsichtTabelle::UpdateDiagramm(bool tabelleNeuZeichnen) {
 }
 
 void AnsichtTabelle::FuelleAusfuehrlicheTabelle() {
-    steuerung_.MesspunkteBerechnen();
     StringGridAusfuehrlicheMesswerte->Neu();
     MarkiereMesspunktZeile(-1);
 }

@@ -6,6 +6,7 @@
 #include "model/Projektdaten.h"
 #include "shell/Schaltflaechenbilder.h"
 #include "tables/Wertetabelle.h"
+#include "video/Videoquelle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -23,7 +24,8 @@ namespace kinovark {
 namespace {
 constexpr int SpaltenBreite = 239;
 constexpr int Rand = 10;
-constexpr int Auffrischtakt = 10;
+// Wie oft das Bild während der Wiedergabe nachsieht, ob ein neues Einzelbild dran ist.
+constexpr int Wiedergabetakt = 10;
 
 // Die Kalibrierschaltflächen rasten ein, immer nur eine zugleich, und lassen sich durch einen
 // zweiten Klick wieder lösen.
@@ -39,10 +41,9 @@ void LoesbarExklusiv(const QList<QPushButton*>& knoepfe) {
 }
 } // namespace
 
-AnsichtVideodaten::AnsichtVideodaten(Projektsteuerung& steuerung, Videoquelle& video,
-                                     QWidget* eltern)
-    : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()),
-      auswahl_(steuerung.Auswahl()), video_(video) {
+AnsichtVideodaten::AnsichtVideodaten(Sitzung& sitzung, QWidget* eltern)
+    : QWidget(eltern), sitzung_(sitzung), steuerung_(sitzung.Steuerung()),
+      projekt_(steuerung_.Daten()), auswahl_(steuerung_.Auswahl()), video_(sitzung.Video()) {
     setObjectName(QStringLiteral("PanelMainVideodaten"));
     PanelVideoBackground = new VideoHintergrund;
     PanelZeitleiste = new Zeitleiste;
@@ -70,12 +71,12 @@ AnsichtVideodaten::AnsichtVideodaten(Projektsteuerung& steuerung, Videoquelle& v
     DialogKoordinatenursprungSetzen = new TDialogKoordinatenursprungSetzen(this);
 
     TimerVideoKontrollen = new QTimer(this);
-    TimerVideoKontrollen->setInterval(Auffrischtakt);
+    TimerVideoKontrollen->setInterval(Wiedergabetakt);
     WiedergabeVerbinden();
     ErfassungVerbinden();
     SteuerungVerbinden();
     VerfolgungVerbinden();
-    TimerVideoKontrollen->start();
+    ErfassungSchalten(sitzung_.Zustand().Erfassung);
 }
 
 AnsichtVideodaten::~AnsichtVideodaten() = default;
@@ -164,10 +165,6 @@ void AnsichtVideodaten::FuelleWertetabelle() {
 void AnsichtVideodaten::OptionenUmschalten() {
     QWidget* optionen = PanelVideoBackground->PanelOptionen;
     optionen->setVisible(optionen->isHidden());
-}
-
-void AnsichtVideodaten::AuffrischungBeenden() {
-    TimerVideoKontrollen->stop();
 }
 
 void AnsichtVideodaten::CheckBoxAutomatischerFortschrittClick(bool an) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "model/Projektsteuerung.h"
 #include "shell/VideoHintergrund.h"
 #include "shell/Zeitleiste.h"
+#include "video/Sitzung.h"
 
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
-#include <tuple>
 
 class QLabel;
 class QProgressBar;
@@ -32,30 +31,14 @@ class TDialogKoordinatenursprungSetzen;
 class AnsichtVideodaten : public QWidget {
     Q_OBJECT
 public:
-    AnsichtVideodaten(Projektsteuerung& steuerung, Videoquelle& video, QWidget* eltern = nullptr);
+    explicit AnsichtVideodaten(Sitzung& sitzung, QWidget* eltern = nullptr);
     ~AnsichtVideodaten() override;
 
-    // Zeigt oder verbirgt die Bedienelemente, die ein geladenes Video brauchen.
-    void ErfassungSchalten(bool an);
-    // Kopfzeile "t", "x", "y", eine leere Zeile und die Spaltenbreiten der Wertetabelle.
-    void WertetabelleVorbereiten();
-
-    // Für die Projektbefehle: Bild, Zeitregler und Kalibrierung nach dem Öffnen eines Videos
-    // oder Projekts.
-    void VideoBildEinpassen();
-    void UpdateVideoKontrollen();
-    // Regler von 0 bis `dauer`, Stellung 0, Zeilenschritt in ms, Teilung dauer / 8.
-    void ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt);
-    // Das Videobild bekommt Breite und Höhe 0 (kein Video).
-    void BildLeeren();
-    // Abspielen sichtbar, Pause verborgen.
-    void WiedergabeknoepfeZuruecksetzen();
-    // Klickmodus SkalierungSchritt1 und der erste Dialog der geführten Kalibrierung, modal.
+    // Klickmodus SkalierungSchritt1 und der erste Dialog der geführten Kalibrierung, modal: der
+    // erste Schritt nach dem Laden eines Videos.
     void GefuehrteKalibrierungBeginnen();
     // Die verborgenen Anzeigeschalter unter dem Bild zeigen oder verbergen.
     void OptionenUmschalten();
-    // Hält die Auffrischung an, bevor das Video geschlossen wird.
-    void AuffrischungBeenden();
 
 public slots:
     // Wiedergabe und Zeit
@@ -66,6 +49,7 @@ public slots:
     void ImageButtonFwdClick();
     void ImageButtonEndClick();
     void TrackBarVideoTimeChange();
+    // Während der Wiedergabe: ein neues Einzelbild zeigen, sobald seine Zeit gekommen ist.
     void TimerVideoKontrollenTimer();
     void EditSchrittweiteChange();
     void EditSchrittweiteEnter();
@@ -90,7 +74,25 @@ public slots:
     void SpeedButtonAutomatischVerfolgenClick(bool gedrueckt);
     void ButtonVerfolgungAbbrechenClick();
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
+    // Zeigt oder verbirgt die Bedienelemente, die ein geladenes Video brauchen.
+    void ErfassungSchalten(bool an);
+    // Kopfzeile "t", "x", "y", eine leere Zeile und die Spaltenbreiten der Wertetabelle.
+    void WertetabelleVorbereiten();
+    void VideoBildEinpassen();
+    void UpdateVideoKontrollen();
+    // Regler von 0 bis `dauer`, Stellung 0, Zeilenschritt in ms, Teilung dauer / 8.
+    void ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt);
+    // Das Videobild bekommt Breite und Höhe 0 (kein Video).
+    void BildLeeren();
+    // Abspielen sichtbar, Pause verborgen.
+    void WiedergabeknoepfeZuruecksetzen();
+    // Nach einem geöffneten oder geschlossenen Video (Sitzung::VideoGeaendert).
+    void NachVideo();
     QWidget* LinkeSpalte();
     QPushButton* Kalibrierschaltflaeche(const QString& name, const QString& text,
                                         const QString& hinweis);
@@ -122,16 +124,14 @@ private:
     void BildZusammensetzen();
     void LupeAktualisieren();
 
-    // Was das Bild zeigt; ändert sich nichts davon, spart der Takt das Zusammensetzen.
-    using Bildzustand = std::tuple<int, int32_t, float, int32_t, uint8_t, size_t, bool>;
-    Bildzustand AktuellerBildzustand() const;
-
+    Sitzung& sitzung_;
     Projektsteuerung& steuerung_;
     const Projektdaten& projekt_;
     const TMesspunktauswahl& auswahl_;
     Videoquelle& video_;
     QImage einzelbild_;
-    Bildzustand gezeigterZustand_{};
+    // Die Nummer des zuletzt geholten Einzelbildes; der Wiedergabetakt holt erst das nächste.
+    int gezeigteBildnummer_ = -1;
     int32_t letzteMausX_ = 0;
     int32_t letzteMausY_ = 0;
 

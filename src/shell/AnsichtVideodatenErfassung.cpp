@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 
@@ -80,6 +81,9 @@ void AnsichtVideodaten::SteuerungVerbinden() {
     connect(&s, &Projektsteuerung::VideozeitGeaendert, this, &AnsichtVideodaten::NachVideozeit);
     connect(&s, &Projektsteuerung::ProjektErsetzt, this, &AnsichtVideodaten::NachNeuemProjekt);
     connect(&s, &Projektsteuerung::ZeitlupeGeaendert, this, &AnsichtVideodaten::NachZeitlupe);
+    connect(&sitzung_, &Sitzung::VideoGeaendert, this, &AnsichtVideodaten::NachVideo);
+    connect(&sitzung_, &Sitzung::BefehlszustandGeaendert, this,
+            [this] { ErfassungSchalten(sitzung_.Zustand().Erfassung); });
 }
 
 void AnsichtVideodaten::NachPunktenOderKalibrierung() {
@@ -98,14 +102,16 @@ void AnsichtVideodaten::NachEinstellungen() {
 }
 
 // Eine Videozeit, die nicht vom Regler kam (Punkt aufgenommen, rückgängig gemacht), bewegt
-// Video und Regler; der Regler frischt das Bild in seiner Änderungsbehandlung auf.
+// den Regler, der in seiner Änderungsbehandlung das Bild zeigt; eine vom Regler zeigt sich hier.
 void AnsichtVideodaten::NachVideozeit() {
     const int32_t t = projekt_.Einstellungen.Videozeit;
     QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
-    if (regler.value() == t)
+    if (regler.value() != t) {
+        regler.setValue(t);
         return;
+    }
     video_.VideoPositionSetzen(t);
-    regler.setValue(t);
+    UpdateVideoKontrollen();
 }
 
 void AnsichtVideodaten::NachNeuemProjekt() {
@@ -114,11 +120,12 @@ void AnsichtVideodaten::NachNeuemProjekt() {
     FuelleWertetabelle();
 }
 
-// Die Quelle rechnet mit dem Faktor des Projekts, der Regler reicht bis zu dessen Dauer; die
-// Videozeit auf der neuen Achse kommt gleich danach.
+// Der Regler reicht bis zur Dauer auf der neuen Zeitachse (den Faktor der Quelle setzt die
+// Sitzung); die Videozeit auf ihr kommt gleich danach.
 void AnsichtVideodaten::NachZeitlupe() {
-    video_.ZeitfaktorSetzen(Zeitlupenfaktor(projekt_));
-    PanelZeitleiste->TrackBarVideoTime->setMaximum(projekt_.Video.VideoDauer);
+    QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
+    const QSignalBlocker still(regler);
+    regler.setMaximum(projekt_.Video.VideoDauer);
 }
 
 void AnsichtVideodaten::ImageVideoScreenMouseDown(Qt::MouseButton, QPoint position) {

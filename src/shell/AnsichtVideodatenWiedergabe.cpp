@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -77,6 +78,7 @@ void AnsichtVideodaten::ImageButtonPlayClick() {
     if (!video_.VideoAktiv())
         return;
     Absichern(this, [this] { video_.VideoAbspielen(); });
+    TimerVideoKontrollen->start();
     PanelVideoBackground->SpeedButtonPlay->hide();
     PanelVideoBackground->SpeedButtonPlaying->show();
     PanelZeitleiste->TrackBarVideoTime->setFocus();
@@ -86,10 +88,8 @@ void AnsichtVideodaten::ImageButtonPlayingClick() {
     if (!video_.VideoAktiv())
         return;
     Absichern(this, [this] { video_.VideoPausieren(); });
-    const int32_t position = video_.VideoPositionLesen();
-    PanelZeitleiste->TrackBarVideoTime->setValue(position);
-    steuerung_.VideozeitSetzen(position);
-    UpdateVideoKontrollen();
+    TimerVideoKontrollen->stop();
+    GeheZu(video_.VideoPositionLesen());
     WiedergabeknoepfeZuruecksetzen();
 }
 
@@ -129,25 +129,34 @@ void AnsichtVideodaten::ImageButtonEndClick() {
         GeheZu(projekt_.Video.VideoDauer);
 }
 
+// Der Regler zeigt die Zeit; seine Änderungsbehandlung übergibt sie der Steuerung und zeigt das
+// Bild dazu.
 void AnsichtVideodaten::GeheZu(int32_t t) {
-    video_.VideoPositionSetzen(t);
-    PanelZeitleiste->TrackBarVideoTime->setValue(t);
-    steuerung_.VideozeitSetzen(t);
-    UpdateVideoKontrollen();
+    QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
+    if (regler.value() != t)
+        regler.setValue(t);
+    else
+        TrackBarVideoTimeChange();
 }
 
+// Die Videozeit gehört der Steuerung; der Regler ist nur ihre Anzeige und ihr Griff. Eine neue
+// Zeit zeigt NachVideozeit, so wird das Bild einmal zusammengesetzt.
 void AnsichtVideodaten::TrackBarVideoTimeChange() {
-    video_.VideoPositionSetzen(PanelZeitleiste->TrackBarVideoTime->value());
-    UpdateVideoKontrollen();
+    const int32_t t = PanelZeitleiste->TrackBarVideoTime->value();
+    video_.VideoPositionSetzen(t);
+    if (projekt_.Einstellungen.Videozeit != t)
+        steuerung_.VideozeitSetzen(t);
+    else
+        UpdateVideoKontrollen();
 }
 
-// Der Regler ist die Instanz über die Zeit: jeder Takt übernimmt seine Stellung. Das Bild wird
-// nur neu zusammengesetzt, wenn sich etwas geändert hat, das es zeigt; so braucht ein
-// ruhendes Video kaum Rechenzeit.
 void AnsichtVideodaten::TimerVideoKontrollenTimer() {
-    if (AktuellerBildzustand() != gezeigterZustand_)
+    if (!video_.VideoSpielt()) {
+        TimerVideoKontrollen->stop();
+        return;
+    }
+    if (video_.AngezeigteBildnummer() != gezeigteBildnummer_)
         UpdateVideoKontrollen();
-    steuerung_.VideozeitSetzen(PanelZeitleiste->TrackBarVideoTime->value());
 }
 
 void AnsichtVideodaten::EditSchrittweiteChange() {
@@ -183,8 +192,10 @@ void AnsichtVideodaten::SchrittweiteAnzeigen() {
     feld.setText(KuerzesteDezimalform(schrittweite / 1000.0));
 }
 
+// Ohne Meldung: die Videozeit 0 hat die Sitzung schon gesetzt, das Bild zeigt NachVideo.
 void AnsichtVideodaten::ZeitreglerEinrichten(int32_t dauer, int32_t zeilenschritt) {
     QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
+    const QSignalBlocker still(regler);
     regler.setRange(0, dauer);
     regler.setValue(0);
     regler.setSingleStep(zeilenschritt);
@@ -203,19 +214,8 @@ void AnsichtVideodaten::Zeitbeschriftungen() {
                                       QStringLiteral(" s"));
 }
 
-AnsichtVideodaten::Bildzustand AnsichtVideodaten::AktuellerBildzustand() const {
-    const auto& e = projekt_.Einstellungen;
-    return {video_.AngezeigteBildnummer(),
-            e.Videozeit,
-            e.t0,
-            projekt_.Video.VideoDauer,
-            e.AutomatischerFortschritt,
-            projekt_.Messpunkte.size(),
-            isVisible()};
-}
-
 void AnsichtVideodaten::UpdateVideoKontrollen() {
-    gezeigterZustand_ = AktuellerBildzustand();
+    gezeigteBildnummer_ = video_.AngezeigteBildnummer();
     if (isVisible()) {
         Zeitbeschriftungen();
         PanelVideoBackground->CheckBoxAutomatischerFortschritt->setChecked(
@@ -247,6 +247,30 @@ void AnsichtVideodaten::VideoBildEinpassen() {
     const QPoint ecke =
         kinovark::VideoBildEinpassen(flaeche.width(), flaeche.contentsRect().height(), groesse);
     flaeche.ImageVideoScreen->setGeometry(QRect(ecke, groesse));
+}
+
+void AnsichtVideodaten::NachVideo() {
+    TimerVideoKontrollen->stop();
+    if (video_.VideoGroesseLesen().isEmpty()) {
+        BildLeeren();
+        WertetabelleVorbereiten();
+    } else {
+        ZeitreglerEinrichten(projekt_.Video.VideoDauer, projekt_.Einstellungen.Schrittweite);
+        WiedergabeknoepfeZuruecksetzen();
+        VideoBildEinpassen();
+    }
+    UpdateVideoKontrollen();
+}
+
+// Verborgen setzt die Ansicht ihr Bild nicht zusammen; gezeigt holt sie es nach.
+void AnsichtVideodaten::showEvent(QShowEvent* ereignis) {
+    QWidget::showEvent(ereignis);
+    UpdateVideoKontrollen();
+}
+
+void AnsichtVideodaten::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    VideoBildEinpassen();
 }
 
 void AnsichtVideodaten::BildLeeren() {

@@ -127,7 +127,6 @@ void AnsichtZoomedDiagramm::showEvent(QShowEvent* ereignis) {
 void AnsichtZoomedDiagramm::Auffrischen() {
     if (isHidden())
         return;
-    steuerung_.MesspunkteBerechnen();
     FuelleZoomTabelle();
     UpdateDiagramm();
 }

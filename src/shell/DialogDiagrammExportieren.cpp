@@ -5,7 +5,6 @@
 #include "common/Rueckfragen.h"
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
-#include "model/Kinematik.h"
 #include "shell/Ausgabedatei.h"
 
 #include <QKeyEvent>
@@ -118,11 +117,8 @@ int TDialogDiagrammExportieren::Zeigen() {
     return Rueckfragen::aktuell().Modal(*this);
 }
 
-// Gezeichnet wird aus einer nachgerechneten Kopie; das Projekt ändert nur die Steuerung.
 void TDialogDiagrammExportieren::UpdateExportDiagramm() {
-    Projektdaten projekt = steuerung_.Daten();
-    BerechneAlleMesspunkte(projekt);
-    ImageExportGraph = Exportdiagramm(projekt, ImageExportGraph.size());
+    ImageExportGraph = Exportdiagramm(steuerung_.Daten(), ImageExportGraph.size());
 }
 
 void TDialogDiagrammExportieren::Voreinstellung(QSize groesse) {
@@ -195,9 +191,8 @@ void TDialogDiagrammExportieren::ButtonExportierenClick() {
     }
     const Ausgabedatei datei = AusgabedateiWaehlen(Filtereintraege(), filter, *pfad);
     const bool geschrieben = Absichern(this, [&] {
-        Projektdaten projekt = steuerung_.Daten();
-        BerechneAlleMesspunkte(projekt);
-        SchreibeDiagrammdatei(projekt, ImageExportGraph.size(), datei.pfad, kFormate[datei.art]);
+        SchreibeDiagrammdatei(steuerung_.Daten(), ImageExportGraph.size(), datei.pfad,
+                              kFormate[datei.art]);
     });
     if (geschrieben) {
         AusgabeordnerMerken(Ausgabeart::Diagramm, datei.pfad);

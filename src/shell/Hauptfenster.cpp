@@ -1,8 +1,8 @@
 #include "shell/Hauptfenster.h"
 
 #include "common/Fehleranzeige.h"
-#include "common/Rueckfragen.h"
 #include "common/MitgelieferteDatei.h"
+#include "common/Rueckfragen.h"
 #include "shell/UseHTMLHelp.h"
 #include "shell/Verlaufstasten.h"
 
@@ -21,14 +21,14 @@ constexpr int Hilfekontext = 1001;
 } // namespace
 
 Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
-    : QMainWindow(eltern), wiederherstellung_(steuerung_), ersterParameter_(ersterParameter) {
+    : QMainWindow(eltern), ersterParameter_(ersterParameter) {
     setWindowTitle(QStringLiteral("Kinovark"));
     resize(992, 687);
 
     PanelWindows = new Kopfleiste;
-    PanelMainVideodaten = new AnsichtVideodaten(steuerung_, video_);
-    PanelMainAusfuehrlicheWertetabelle = new AnsichtTabelle(steuerung_);
-    PanelMainZoomedDiagramm = new AnsichtZoomedDiagramm(steuerung_);
+    PanelMainVideodaten = new AnsichtVideodaten(sitzung_);
+    PanelMainAusfuehrlicheWertetabelle = new AnsichtTabelle(Steuerung());
+    PanelMainZoomedDiagramm = new AnsichtZoomedDiagramm(Steuerung());
     PanelMainAusfuehrlicheWertetabelle->hide();
     PanelMainZoomedDiagramm->hide();
 
@@ -63,36 +63,34 @@ Hauptfenster::Hauptfenster(const QString& ersterParameter, QWidget* eltern)
     FormCreate();
 }
 
-// Ein sauberes Ende (auch nach "Nein" auf die Frage nach dem Speichern) braucht keine Kopie.
-Hauptfenster::~Hauptfenster() {
-    wiederherstellung_.Entfernen();
-}
+Hauptfenster::~Hauptfenster() = default;
 
 void Hauptfenster::SteuerungVerbinden() {
-    QUndoStack& verlauf = steuerung_.Verlauf();
+    QUndoStack& verlauf = Steuerung().Verlauf();
     const Programmmenue& menue = *PopupMenuProgramm;
     menue.Rueckgaengig->setEnabled(false);
     menue.Wiederherstellen->setEnabled(false);
     connect(&verlauf, &QUndoStack::canUndoChanged, menue.Rueckgaengig, &QAction::setEnabled);
     connect(&verlauf, &QUndoStack::canRedoChanged, menue.Wiederherstellen, &QAction::setEnabled);
     connect(&verlauf, &QUndoStack::cleanChanged, this, &Hauptfenster::TitelSetzen);
+    connect(&sitzung_, &Sitzung::ProjektdateiGeaendert, this, &Hauptfenster::TitelSetzen);
+    connect(&sitzung_, &Sitzung::BefehlszustandGeaendert, this, &Hauptfenster::BefehleSchalten);
 }
 
 // "Kinovark - [Projektdatei]", mit einem Stern dahinter, solange etwas ungespeichert ist.
 void Hauptfenster::TitelSetzen() {
-    QString titel =
-        QStringLiteral("Kinovark - [") + steuerung_.Daten().Projektdatei + QLatin1Char(']');
-    if (steuerung_.Geaendert())
+    QString titel = QStringLiteral("Kinovark - [") + Projekt().Projektdatei + QLatin1Char(']');
+    if (Steuerung().Geaendert())
         titel += QLatin1Char('*');
     setWindowTitle(titel);
 }
 
 void Hauptfenster::RueckgaengigClick() {
-    Absichern(this, [this] { steuerung_.Rueckgaengig(); });
+    Absichern(this, [this] { Steuerung().Rueckgaengig(); });
 }
 
 void Hauptfenster::WiederherstellenClick() {
-    Absichern(this, [this] { steuerung_.Wiederherstellen(); });
+    Absichern(this, [this] { Steuerung().Wiederherstellen(); });
 }
 
 void Hauptfenster::BefehleVerbinden() {
@@ -151,21 +149,14 @@ void Hauptfenster::showEvent(QShowEvent* ereignis) {
 
 void Hauptfenster::FormShow() {
     SpeedButtonVideodatenClick();
-    PanelMainVideodaten->VideoBildEinpassen();
-    PanelMainVideodaten->BildLeeren();
-    // Erst zurücksetzen: das neue Projekt füllt die Wertetabelle, die danach ihre leere
-    // Kopfzeile bekommt.
-    steuerung_.Zuruecksetzen();
-    PanelMainVideodaten->WertetabelleVorbereiten();
-    TitelSetzen();
-    MenueintraegeAusschalten();
-    PanelMainVideodaten->UpdateVideoKontrollen();
+    sitzung_.NeuesProjekt();
+    BefehleSchalten();
     // Fragen und Laden können Meldungen zeigen; sie folgen, sobald das Fenster steht.
     QMetaObject::invokeMethod(
         this,
         [this] {
             WiederherstellungAnbieten();
-            if (!ersterParameter_.isEmpty() && !steuerung_.Geaendert())
+            if (!ersterParameter_.isEmpty() && !Steuerung().Geaendert())
                 LoadProject(ersterParameter_);
         },
         Qt::QueuedConnection);
@@ -177,15 +168,14 @@ void Hauptfenster::resizeEvent(QResizeEvent* ereignis) {
 }
 
 // Reiter, aktuelle Zeit und t=0-Schaltfläche halten sich in ihren Leisten selbst mittig
-// (Kopfleiste, Zeitleiste); hier bleibt, was vom Projekt abhängt.
+// (Kopfleiste, Zeitleiste), das Videobild in seiner Ansicht; hier bleiben die Diagramme.
 void Hauptfenster::FormResize() {
-    PanelMainVideodaten->VideoBildEinpassen();
     if (TabellenansichtSichtbar() || !PanelMainZoomedDiagramm->isHidden())
         UpdateDiagramm(false);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
-    if (steuerung_.Daten().Messpunkte.empty()) {
+    if (Projekt().Messpunkte.empty()) {
         VideoSchliessen();
         ereignis->accept();
         return;
@@ -204,17 +194,25 @@ void Hauptfenster::closeEvent(QCloseEvent* ereignis) {
 }
 
 void Hauptfenster::VideoSchliessen() {
-    PanelMainVideodaten->AuffrischungBeenden();
-    video_.VideoLeeren();
-    video_.VideoDeaktivieren();
+    sitzung_.Schliessen();
 }
 
 void Hauptfenster::BeendenClick() {
     close();
 }
 
+void Hauptfenster::BefehleSchalten() {
+    const Befehlszustand& zustand = sitzung_.Zustand();
+    if (zustand.Erfassung)
+        MenueintraegeEinschalten();
+    else
+        MenueintraegeAusschalten();
+    PopupMenuProgramm->ProjektSpeichern->setEnabled(zustand.Speichern);
+    PopupMenuProgramm->ProjektSpeichernUnter->setEnabled(zustand.Speichern);
+    PopupMenuProgramm->VideoLaden->setEnabled(true);
+}
+
 void Hauptfenster::MenueintraegeAusschalten() {
-    PanelMainVideodaten->ErfassungSchalten(false);
     for (QAction* eintrag : PopupMenuProgramm->Projekteintraege())
         eintrag->setEnabled(false);
     Messwertlschen2->setEnabled(false);
@@ -222,7 +220,6 @@ void Hauptfenster::MenueintraegeAusschalten() {
 }
 
 void Hauptfenster::MenueintraegeEinschalten() {
-    PanelMainVideodaten->ErfassungSchalten(true);
     for (QAction* eintrag : PopupMenuProgramm->Projekteintraege())
         eintrag->setEnabled(true);
     Messwertlschen2->setEnabled(true);
@@ -258,7 +255,7 @@ void Hauptfenster::SpeedButtonTabelleClick() {
     tabelle.Zeigen();
     FuelleAusfuehrlicheTabelle();
     UpdateDiagramm(true);
-    const TDiagrammEinstellungen& diagramm = steuerung_.Daten().Diagramm;
+    const TDiagrammEinstellungen& diagramm = Projekt().Diagramm;
     if (diagramm.TrendkurveUebernehmen)
         tabelle.TrendkurveWaehlen(diagramm.Trendkurve);
 }
@@ -290,9 +287,9 @@ void Hauptfenster::Panel007DblClick() {
 }
 
 void Hauptfenster::HervorhebungLoeschen() {
-    TMesspunktauswahl auswahl = steuerung_.Auswahl();
+    TMesspunktauswahl auswahl = Steuerung().Auswahl();
     auswahl.MesspunktHervorgehoben = false;
-    steuerung_.AuswahlSetzen(auswahl);
+    Steuerung().AuswahlSetzen(auswahl);
 }
 
 // Das Menü öffnet sich am Punkt (linker Abstand der Schaltfläche, ihre Höhe) in ihren eigenen

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "model/Projektsteuerung.h"
-#include "model/Wiederherstellungskopie.h"
 #include "shell/AnsichtTabelle.h"
 #include "shell/AnsichtVideodaten.h"
 #include "shell/AnsichtZoomedDiagramm.h"
 #include "shell/DialogInfo.h"
 #include "shell/Kopfleiste.h"
 #include "shell/Programmmenue.h"
-#include "video/Videoquelle.h"
+#include "video/Sitzung.h"
 
 #include <QMainWindow>
 
 namespace kinovark {
 
-// Das Hauptfenster: besitzt das eine Projekt und die gemeinsame Punktauswahl, setzt die
-// Kopfleiste und die drei Ansichten zusammen und schaltet die Befehle nach dem Zustand des
-// Projekts. Die Ansichten tragen ihre Bedienelemente selbst.
+// Das Hauptfenster: besitzt die Sitzung (Projekt, Video, Wiederherstellung), setzt die
+// Kopfleiste und die drei Ansichten zusammen und schaltet Menü und Tasten nach dem
+// Befehlszustand der Sitzung. Die Ansichten tragen ihre Bedienelemente selbst.
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
 public:
@@ -24,17 +22,16 @@ public:
     explicit Hauptfenster(const QString& ersterParameter = QString(), QWidget* eltern = nullptr);
     ~Hauptfenster() override;
 
-    const Projektdaten& Projekt() const { return steuerung_.Daten(); }
-    Projektsteuerung& Steuerung() { return steuerung_; }
-    Videoquelle& Video() { return video_; }
+    const Projektdaten& Projekt() const { return sitzung_.Daten(); }
+    Sitzung& Arbeitssitzung() { return sitzung_; }
+    Projektsteuerung& Steuerung() { return sitzung_.Steuerung(); }
+    Videoquelle& Video() { return sitzung_.Video(); }
     // Ab jetzt legt der erste Dateidialog für ein Video oder Projekt den Speicher für die Bilder
     // bereit, während der Benutzer wählt (Videoquelle::SpeicherVorbereiten). Das Programm
     // schaltet es beim Start ein; Tests ohne Video brauchen den Speicher nicht.
     void SpeicherVorbereitenBeimWaehlen() { speicherVorbereiten_ = true; }
 
 public slots:
-    void MenueintraegeAusschalten();
-    void MenueintraegeEinschalten();
     void SpeedButtonVideodatenClick();
     void SpeedButtonTabelleClick();
     void SpeedButtonZoomDiagrammClick();
@@ -63,7 +60,6 @@ public slots:
     void LoadProject(const QString& pfad);
     // Der Schritt "neues Projekt"; true, wenn der Benutzer abgebrochen hat.
     bool CreateNewProject();
-    void UpdateControlsAfterLoad(const QString& pfad);
 
     // Auffrischungen der Ansichten, die ihre Teile nachtragen (in Projektbefehle.cpp).
     void UpdateDiagramm(bool tabelleNeuZeichnen);
@@ -75,6 +71,14 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    void MenueintraegeAusschalten();
+    void MenueintraegeEinschalten();
+    // Menü, Tastenkürzel und Reiter nach dem Befehlszustand der Sitzung.
+    void BefehleSchalten();
+    void ProjektLesen(const QString& pfad, bool eigeneVersion);
+    void UpdateControlsAfterLoad(bool videoGefunden);
+    void NeuesProjektZeigen();
+    void SchaltflaechenLaden();
     void FormCreate();
     void FormShow();
     void FormResize();
@@ -88,12 +92,7 @@ private:
     void WiederherstellungAnbieten();
     void HervorhebungLoeschen();
 
-    // Die Projektbefehle (Projektbefehle.cpp) brauchen Video, Ansicht und Titel.
-    friend struct Projektbefehle;
-
-    Projektsteuerung steuerung_;
-    Videoquelle video_;
-    Wiederherstellungskopie wiederherstellung_;
+    Sitzung sitzung_;
     QString ersterParameter_;
     bool gezeigt_ = false;
     bool speicherVorbereiten_ = false;

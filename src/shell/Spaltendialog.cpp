@@ -94,11 +94,9 @@ void Spaltendialog::FormShow() {
     CheckListBoxAuswahlSpaltenClickCheck();
 }
 
-// Die Punkte werden in einer Kopie nachgerechnet: das Projekt ändert nur die Steuerung.
 void Spaltendialog::CheckListBoxAuswahlSpaltenClickCheck() {
     const Spaltenauswahl auswahl = Auswahl();
-    Projektdaten projekt = steuerung_.Daten();
-    FuelleAuswahltabelle(tabelle_, projekt, auswahl);
+    FuelleAuswahltabelle(tabelle_, steuerung_.Daten(), auswahl);
     SpaltenGewaehlt(std::any_of(auswahl.begin(), auswahl.end(), [](bool b) { return b; }));
 }
 

@@ -1,7 +1,6 @@
 #include "tables/Auswahltabelle.h"
 
 #include "common/Zahlentext.h"
-#include "model/Kinematik.h"
 
 #include <cmath>
 
@@ -34,7 +33,7 @@ void FuelleSpalte(Auswahltabelle& tabelle, Spalte spalte, const Projektdaten& pr
 
 } // namespace
 
-void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
+void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
                           const Spaltenauswahl& auswahl) {
     tabelle.Spalten.clear();
     for (size_t i = 0; i < kAlleSpalten.size(); ++i) {
@@ -42,8 +41,6 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
             tabelle.Spalten.push_back(kAlleSpalten[i]);
         }
     }
-    BerechneAlleMesspunkte(projekt);
-
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const size_t punkte = projekt.Messpunkte.size();
     tabelle.Zeilenzahl = punkte == 0 ? 2 : static_cast<int>(punkte) + 1;

@@ -58,9 +58,9 @@ private:
 // Breite einer Spalte in Pixeln, die der Druck mit 2,5 in Zehntelmillimeter umrechnet.
 int Spaltenbreite(Spalte spalte);
 
-// Füllt die Tabelle neu: rechnet erst alle Punkte nach (die Tabelle zeigt immer die aktuellen
-// Punkte und die aktuelle Kalibrierung), dann Überschriften, Texte im langen Format und Werte.
-void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
+// Füllt die Tabelle neu aus den Punkten, wie die Steuerung sie nachgerechnet hat: Überschriften,
+// Texte im langen Format und Werte.
+void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
                           const Spaltenauswahl& auswahl);
 
 } // namespace kinovark

@@ -2,7 +2,6 @@
 
 #include "common/Fehleranzeige.h"
 #include "common/Zahlentext.h"
-#include "model/Kinematik.h"
 #include "trend/Ausgleich.h"
 #include "trend/Formeln.h"
 #include "trend/Kurvenguete.h"
@@ -400,14 +399,11 @@ void Trendbedienung::Ausgleichen(Trendmodell modell) {
     ParameterGeaendert(modell, Parameterfeld::Anlass::Enter, Merkmal::Keins);
 }
 
-// Die Punkte des Diagramms mit frisch berechneten abgeleiteten Größen, an einer Kopie des
-// Projekts; gemerkt, bis sich Punkte, Kalibrierung oder Achsen ändern.
+// Die Punkte des Diagramms; gemerkt, bis sich Punkte, Kalibrierung oder Achsen ändern.
 const Messreihe& Trendbedienung::Reihe() {
     const TDiagrammEinstellungen& diagramm = steuerung_.Daten().Diagramm;
     if (!reihe_ || reiheAbszisse_ != diagramm.Abszisse || reiheOrdinate_ != diagramm.Ordinate) {
-        Projektdaten kopie = steuerung_.Daten();
-        BerechneAlleMesspunkte(kopie);
-        reihe_ = DiagrammMessreihe(kopie, diagramm.Abszisse, diagramm.Ordinate);
+        reihe_ = DiagrammMessreihe(steuerung_.Daten(), diagramm.Abszisse, diagramm.Ordinate);
         reiheAbszisse_ = diagramm.Abszisse;
         reiheOrdinate_ = diagramm.Ordinate;
     }

@@ -63,7 +63,7 @@ TEST_F(Ansichten, OptionenSetzenDieProjektschalter) {
 }
 
 TEST_F(Ansichten, TabellenansichtWaehltBeimErstenMalTxUndKeineTrendkurve) {
-    fenster->MenueintraegeEinschalten();
+    KleinesVideoLaden();
     TrendkurveSpeichern(2);
     QTest::mouseClick(&Im<QToolButton>("SpeedButtonTabelle"), Qt::LeftButton);
 
@@ -102,11 +102,11 @@ TEST_F(Ansichten, AusgleichenInDerTabellenansichtUndStrgZ) {
     projekt.Diagramm.Abszisse = 0;
     projekt.Diagramm.Ordinate = 2;
     projekt.Diagramm.QuadratischA = -1.0f;
+    KleinesVideoLaden();
     fenster->Steuerung().LadevorgangSetzen(true);
     fenster->Steuerung().Ersetzen(projekt);
     fenster->UpdateSchaltflaechen();
     fenster->Steuerung().LadevorgangSetzen(false);
-    fenster->MenueintraegeEinschalten();
     QTest::mouseClick(&Im<QToolButton>("SpeedButtonTabelle"), Qt::LeftButton);
     Tabellenansicht().TrendkurveWaehlen(2);
 
@@ -126,7 +126,7 @@ TEST_F(Ansichten, AusgleichenInDerTabellenansichtUndStrgZ) {
 }
 
 TEST_F(Ansichten, VergroessertesDiagrammVerbirgtDieKopfleiste) {
-    fenster->MenueintraegeEinschalten();
+    KleinesVideoLaden();
     fenster->SpeedButtonTabelleClick();
     AuswahlAendern([](TMesspunktauswahl& a) { a.MesspunktHervorgehoben = true; });
     QTest::mouseClick(&Im<QToolButton>("SpeedButtonZoomDiagramm"), Qt::LeftButton);
@@ -143,7 +143,7 @@ TEST_F(Ansichten, VergroessertesDiagrammVerbirgtDieKopfleiste) {
 
 TEST_F(Ansichten, AnsichtswechselLaesstDieFenstergroesseStehen) {
     fenster->resize(992, 687);
-    fenster->MenueintraegeEinschalten();
+    KleinesVideoLaden();
     for (int runde = 0; runde < 2; ++runde) {
         fenster->SpeedButtonTabelleClick();
         fenster->SpeedButtonZoomDiagrammClick();
@@ -166,7 +166,7 @@ TEST_F(Ansichten, UpdateSchaltflaechenUebertraegtDieAchsen) {
 }
 
 TEST_F(Ansichten, KalibrierschaltflaechenRastenEinzelnEinUndLassenSichLoesen) {
-    fenster->MenueintraegeEinschalten();
+    KleinesVideoLaden();
     QPushButton* ursprung = &Im<QPushButton>("SpeedButtonKoordinatenursprungSetzen");
     QPushButton* lupe = &Im<QPushButton>("SpeedButtonLupenmodus");
     QTest::mouseClick(ursprung, Qt::LeftButton);

@@ -3,8 +3,10 @@
 #include "Element.h"
 #include "shell/Hauptfenster.h"
 #include "support/SkriptRueckfragen.h"
+#include "support/Testvideo.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +23,16 @@ protected:
         fenster->show();
         fenster->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        QApplication::processEvents();
+    }
+
+    // Ein kleines Video in einem neuen Projekt, geladen wie über "Video laden ..." (ohne die
+    // geführte Kalibrierung): danach gelten die Projektbefehle.
+    void KleinesVideoLaden() {
+        static const QTemporaryDir ordner;
+        static const testvideo::Testvideo video =
+            testvideo::Schreibe(testvideo::Art::Mpeg1OhneB, ordner.path());
+        fenster->Arbeitssitzung().VideoLaden(video.pfad);
         QApplication::processEvents();
     }
 

@@ -90,7 +90,7 @@ TEST_F(HauptfensterStart, LeeresErstesArgumentStartetLeer) {
 
 TEST_F(HauptfensterStart, ProjektbefehleSchaltenHinUndHer) {
     AnsichtVideodaten& video = Videoansicht();
-    fenster->MenueintraegeEinschalten();
+    KleinesVideoLaden();
     EXPECT_EQ(EingeschalteteEintraege(Menue()).size(), 11);
     EXPECT_TRUE(Im<QAction>("Messwertlschen2").isEnabled());
     EXPECT_TRUE(Im<QToolButton>("SpeedButtonTabelle").isEnabled());
@@ -101,7 +101,7 @@ TEST_F(HauptfensterStart, ProjektbefehleSchaltenHinUndHer) {
     // Die Pause-Schaltfläche zeigt sich erst beim Abspielen.
     EXPECT_TRUE(Element<QToolButton>(video, "SpeedButtonPlaying").isHidden());
 
-    fenster->MenueintraegeAusschalten();
+    fenster->Arbeitssitzung().NeuesProjekt();
     EXPECT_EQ(EingeschalteteEintraege(Menue()).size(), 5);
     EXPECT_FALSE(Im<QToolButton>("SpeedButtonTabelle").isEnabled());
     for (QWidget* element : Erfassungselemente(video))
@@ -122,8 +122,8 @@ void PrintTo(const Loeschfall& fall, std::ostream* aus) {
 class EntfTest : public FensterTest, public ::testing::WithParamInterface<Loeschfall> {};
 
 TEST_P(EntfTest, LoeschtGenauDenAusgewaehltenPunktDerGezeigtenAnsicht) {
+    KleinesVideoLaden();
     PunkteSetzen(3);
-    fenster->MenueintraegeEinschalten();
     (fenster.get()->*GetParam().zeigen)();
     AuswahlAendern([](TMesspunktauswahl& a) { a.AusgewaehlterMesspunkt = 1; });
     const QList<QWidget*> ansichten{&Videoansicht(), &Tabellenansicht(), &Diagrammansicht()};

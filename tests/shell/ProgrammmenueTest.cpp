@@ -59,7 +59,7 @@ TEST_F(MenueImFenster, KuerzelWirkenNurBeiEingeschaltetemEintrag) {
     QTest::keyClick(fenster.get(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(speichern.count(), 0);
     EXPECT_EQ(neu.count(), 1);
-    fenster->MenueintraegeEinschalten();
+    KleinesVideoLaden();
     QTest::keyClick(fenster.get(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(speichern.count(), 1);
 }

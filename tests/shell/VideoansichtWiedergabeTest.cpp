@@ -57,7 +57,7 @@ TEST_F(VideoansichtWiedergabe, SchrittknoepfeBleibenAnDenEnden) {
 
 TEST_F(VideoansichtWiedergabe, VorwaertsKurzVorDemEndeLandetAufDerDauer) {
     fenster->Steuerung().VideoSetzen(fenster->Projekt().Video.VideoDatei, 1000);
-    Ansicht().ZeitreglerEinrichten(1000, 40);
+    Regler().setMaximum(1000);
     Regler().setValue(980);
     ASSERT_TRUE(Warte([&] { return Einstellungen().Videozeit == 980; }));
     QTest::mouseClick(&Knopf("SpeedButtonFwd"), Qt::LeftButton);

@@ -1,4 +1,5 @@
 #include "tables/CsvDatei.h"
+#include "model/Projektsteuerung.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 #include "tables/Tabellenspalten.h"
@@ -64,7 +65,7 @@ TEST_P(CsvExport, TrennerDesGebietsschemasUndLeereFehlwerte) {
     Projektdaten projekt = ProjektMitDreiPunkten();
     projekt.Einstellungen.Laengeneinheit = QString::fromUtf8(fall.laengeneinheit);
     Auswahltabelle tabelle;
-    FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
+    FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), kAlleSpaltenGewaehlt);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("messung.csv"));
     SchreibeCsvDatei(tabelle, pfad);
@@ -101,7 +102,7 @@ TEST(CsvExportOhnePunkte, KopfUndEineLeereZeile) {
     Auswahltabelle tabelle;
     Spaltenauswahl auswahl{};
     auswahl[1] = auswahl[4] = true;
-    FuelleAuswahltabelle(tabelle, projekt, auswahl);
+    FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), auswahl);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("leer.csv"));
     SchreibeCsvDatei(tabelle, pfad);

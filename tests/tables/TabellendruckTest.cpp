@@ -1,4 +1,5 @@
 #include "tables/Tabellendruck.h"
+#include "model/Projektsteuerung.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 
@@ -44,7 +45,7 @@ protected:
     void Drucke(Projektdaten& projekt, QPageLayout::Orientation ausrichtung, const QString& titel,
                 bool farbig) {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
+        FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), kAlleSpaltenGewaehlt);
         QPdfWriter pdf(pfad);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF());

@@ -1,5 +1,6 @@
 #include "tables/XlsDatei.h"
 #include "common/Fehler.h"
+#include "model/Projektsteuerung.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 #include "support/XlsLeser.h"
@@ -17,7 +18,7 @@ class XlsExport : public ::testing::Test {
 protected:
     QByteArray Exportiere(const Spaltenauswahl& auswahl = kAlleSpaltenGewaehlt) {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, projekt, auswahl);
+        FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), auswahl);
         SchreibeXlsDatei(tabelle, pfad);
         return Dateiinhalt(pfad);
     }

@@ -1,5 +1,6 @@
 #include "tables/XlsxDatei.h"
 #include "common/Fehler.h"
+#include "model/Projektsteuerung.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 #include "tables/Tabellenspalten.h"
@@ -48,7 +49,7 @@ class XlsxExport : public ::testing::Test {
 protected:
     void Exportiere() {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
+        FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), kAlleSpaltenGewaehlt);
         SchreibeXlsxDatei(tabelle, pfad);
     }
 
