@@ -1,5 +1,5 @@
 // Ein Klick auf das Videobild bei vielen schon erfassten Punkten: Befehl im Verlauf, Wertetabelle
-// neu füllen, Bild neu zusammensetzen. Ziel: unter 20 ms bei 10.000 Punkten. Dazu das
+// neu füllen, Bild neu zusammensetzen. Ziel: unter 10 ms bei 10.000 Punkten. Dazu das
 // Füllen der Wertetabelle allein, das mit der Zahl der Punkte höchstens linear wachsen darf.
 #include "model/Wiederherstellungskopie.h"
 #include "shell/Hauptfenster.h"
@@ -50,9 +50,9 @@ struct Klickfenster {
         fenster.resize(1600, 1000);
         fenster.show();
         QApplication::processEvents();
-        fenster.Video().VideoOeffnen(video.pfad);
+        fenster.Arbeitssitzung().VideoLaden(video.pfad);
         Projektdaten projekt;
-        projekt.Video.VideoDauer = fenster.Video().VideoDauerLesen();
+        projekt.Video = fenster.Projekt().Video;
         projekt.Einstellungen.AutomatischerFortschritt = 0;
         projekt.Einstellungen.UrsprungX = 10;
         projekt.Einstellungen.UrsprungY = 10;
@@ -61,11 +61,6 @@ struct Klickfenster {
         Projektsteuerung& steuerung = fenster.Steuerung();
         steuerung.Ersetzen(std::move(projekt));
         steuerung.ModusSetzen(Klickmodus::Messen);
-        fenster.MenueintraegeEinschalten();
-        auto& ansicht = *fenster.findChild<AnsichtVideodaten*>();
-        ansicht.ZeitreglerEinrichten(steuerung.Daten().Video.VideoDauer, 40);
-        ansicht.VideoBildEinpassen();
-        ansicht.UpdateVideoKontrollen();
         QApplication::processEvents();
         bild = fenster.findChild<QWidget*>(QStringLiteral("ImageVideoScreen"));
     }

@@ -55,6 +55,7 @@ void Projektsteuerung::Melden(unsigned teile) {
     // Ein ersetztes Projekt ist für jede Ansicht alles neu.
     if (teile & Teil::Projekt) {
         emit ProjektErsetzt();
+        emit Gemeldet();
         return;
     }
     // Die Zeitachse vor der Videozeit, die auf ihr liegt; die Videozeit vor allem anderen: wer
@@ -77,6 +78,7 @@ void Projektsteuerung::Melden(unsigned teile) {
         emit VideoGeaendert();
     if (teile & Projektaenderung::Bearbeitung)
         emit Bearbeitet();
+    emit Gemeldet();
 }
 
 Einstellungsstand Projektsteuerung::Stand() const {

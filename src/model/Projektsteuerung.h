@@ -122,6 +122,9 @@ signals:
     void ProjektErsetzt();
     // Nach jeder Änderung, die im Verlauf steht (auch rückgängig gemacht).
     void Bearbeitet();
+    // Nach allen Meldungen eines Vorgangs: wer aus mehreren Signalen dasselbe auffrischt (das
+    // Videobild), tut es hier einmal.
+    void Gemeldet();
 
 private:
     friend class Projektaenderung;

@@ -132,6 +132,8 @@ private:
     QImage einzelbild_;
     // Die Nummer des zuletzt geholten Einzelbildes; der Wiedergabetakt holt erst das nächste.
     int gezeigteBildnummer_ = -1;
+    // Eine Meldung hat das Bild verändert; es entsteht neu, wenn der Vorgang ausgemeldet hat.
+    bool bildVeraltet_ = false;
     int32_t letzteMausX_ = 0;
     int32_t letzteMausY_ = 0;
 

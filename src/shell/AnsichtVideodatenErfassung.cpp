@@ -81,6 +81,10 @@ void AnsichtVideodaten::SteuerungVerbinden() {
     connect(&s, &Projektsteuerung::VideozeitGeaendert, this, &AnsichtVideodaten::NachVideozeit);
     connect(&s, &Projektsteuerung::ProjektErsetzt, this, &AnsichtVideodaten::NachNeuemProjekt);
     connect(&s, &Projektsteuerung::ZeitlupeGeaendert, this, &AnsichtVideodaten::NachZeitlupe);
+    connect(&s, &Projektsteuerung::Gemeldet, this, [this] {
+        if (bildVeraltet_)
+            UpdateVideoKontrollen();
+    });
     connect(&sitzung_, &Sitzung::VideoGeaendert, this, &AnsichtVideodaten::NachVideo);
     connect(&sitzung_, &Sitzung::BefehlszustandGeaendert, this,
             [this] { ErfassungSchalten(sitzung_.Zustand().Erfassung); });
@@ -88,7 +92,7 @@ void AnsichtVideodaten::SteuerungVerbinden() {
 
 void AnsichtVideodaten::NachPunktenOderKalibrierung() {
     FuelleWertetabelle();
-    UpdateVideoKontrollen();
+    bildVeraltet_ = true;
 }
 
 void AnsichtVideodaten::NachEinstellungen() {
@@ -98,20 +102,20 @@ void AnsichtVideodaten::NachEinstellungen() {
     PanelVideoBackground->CheckBoxAutomatischerFortschritt->setChecked(e.AutomatischerFortschritt);
     PanelVideoBackground->CheckBoxAlleMesspunkteZeigen->setChecked(e.AlleMesspunkteZeigen);
     SchrittweiteAnzeigen();
-    UpdateVideoKontrollen();
+    bildVeraltet_ = true;
 }
 
-// Eine Videozeit, die nicht vom Regler kam (Punkt aufgenommen, rückgängig gemacht), bewegt
-// den Regler, der in seiner Änderungsbehandlung das Bild zeigt; eine vom Regler zeigt sich hier.
+// Regler und Video folgen der Videozeit; das Bild dazu entsteht am Ende des Vorgangs, einmal
+// für Zeit, Punkte und Einstellungen zusammen.
 void AnsichtVideodaten::NachVideozeit() {
     const int32_t t = projekt_.Einstellungen.Videozeit;
     QSlider& regler = *PanelZeitleiste->TrackBarVideoTime;
-    if (regler.value() != t) {
+    {
+        const QSignalBlocker still(regler);
         regler.setValue(t);
-        return;
     }
     video_.VideoPositionSetzen(t);
-    UpdateVideoKontrollen();
+    bildVeraltet_ = true;
 }
 
 void AnsichtVideodaten::NachNeuemProjekt() {

@@ -139,8 +139,8 @@ void AnsichtVideodaten::GeheZu(int32_t t) {
         TrackBarVideoTimeChange();
 }
 
-// Die Videozeit gehört der Steuerung; der Regler ist nur ihre Anzeige und ihr Griff. Eine neue
-// Zeit zeigt NachVideozeit, so wird das Bild einmal zusammengesetzt.
+// Die Videozeit gehört der Steuerung; der Regler ist nur ihre Anzeige und ihr Griff. Das Bild
+// zu einer neuen Zeit entsteht am Ende ihrer Meldung.
 void AnsichtVideodaten::TrackBarVideoTimeChange() {
     const int32_t t = PanelZeitleiste->TrackBarVideoTime->value();
     video_.VideoPositionSetzen(t);
@@ -215,6 +215,7 @@ void AnsichtVideodaten::Zeitbeschriftungen() {
 }
 
 void AnsichtVideodaten::UpdateVideoKontrollen() {
+    bildVeraltet_ = false;
     gezeigteBildnummer_ = video_.AngezeigteBildnummer();
     if (isVisible()) {
         Zeitbeschriftungen();

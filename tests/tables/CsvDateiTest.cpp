@@ -65,7 +65,8 @@ TEST_P(CsvExport, TrennerDesGebietsschemasUndLeereFehlwerte) {
     Projektdaten projekt = ProjektMitDreiPunkten();
     projekt.Einstellungen.Laengeneinheit = QString::fromUtf8(fall.laengeneinheit);
     Auswahltabelle tabelle;
-    FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), kAlleSpaltenGewaehlt);
+    projekt = Durchgerechnet(std::move(projekt));
+    FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("messung.csv"));
     SchreibeCsvDatei(tabelle, pfad);
@@ -102,7 +103,8 @@ TEST(CsvExportOhnePunkte, KopfUndEineLeereZeile) {
     Auswahltabelle tabelle;
     Spaltenauswahl auswahl{};
     auswahl[1] = auswahl[4] = true;
-    FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), auswahl);
+    projekt = Durchgerechnet(std::move(projekt));
+    FuelleAuswahltabelle(tabelle, projekt, auswahl);
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("leer.csv"));
     SchreibeCsvDatei(tabelle, pfad);

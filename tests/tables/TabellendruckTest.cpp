@@ -45,7 +45,8 @@ protected:
     void Drucke(Projektdaten& projekt, QPageLayout::Orientation ausrichtung, const QString& titel,
                 bool farbig) {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), kAlleSpaltenGewaehlt);
+        projekt = Durchgerechnet(std::move(projekt));
+        FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
         QPdfWriter pdf(pfad);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF());

@@ -18,7 +18,8 @@ class XlsExport : public ::testing::Test {
 protected:
     QByteArray Exportiere(const Spaltenauswahl& auswahl = kAlleSpaltenGewaehlt) {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), auswahl);
+        projekt = Durchgerechnet(std::move(projekt));
+        FuelleAuswahltabelle(tabelle, projekt, auswahl);
         SchreibeXlsDatei(tabelle, pfad);
         return Dateiinhalt(pfad);
     }

@@ -49,7 +49,8 @@ class XlsxExport : public ::testing::Test {
 protected:
     void Exportiere() {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, Durchgerechnet(projekt), kAlleSpaltenGewaehlt);
+        projekt = Durchgerechnet(std::move(projekt));
+        FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
         SchreibeXlsxDatei(tabelle, pfad);
     }
 

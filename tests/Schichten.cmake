@@ -1,0 +1,37 @@
+# Prüft, dass jeder Ordner unter src/ nur Ordner tieferer Schichten einbindet:
+# common < model < video < tables < capture, trend < diagrams < shell; cli neben shell.
+# Aufruf: cmake -DQUELLEN=<src> -P Schichten.cmake
+set(stufe_common 0)
+set(stufe_model 1)
+set(stufe_video 2)
+set(stufe_tables 3)
+set(stufe_capture 4)
+set(stufe_trend 4)
+set(stufe_diagrams 5)
+set(stufe_shell 6)
+set(stufe_cli 6)
+set(ordner common model video tables capture trend diagrams shell cli)
+
+set(verstoesse "")
+foreach(von IN LISTS ordner)
+  file(GLOB dateien "${QUELLEN}/${von}/*.h" "${QUELLEN}/${von}/*.cpp")
+  foreach(datei IN LISTS dateien)
+    file(STRINGS "${datei}" zeilen REGEX "^#include \"[a-z]+/")
+    foreach(zeile IN LISTS zeilen)
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" nach "${zeile}")
+      if(nach STREQUAL von OR NOT DEFINED stufe_${nach})
+        continue()
+      endif()
+      # Gleiche Stufe ist nur innerhalb eines Ordners erlaubt; cli und shell kennen einander nicht.
+      if(NOT stufe_${nach} LESS stufe_${von})
+        get_filename_component(name "${datei}" NAME)
+        list(APPEND verstoesse "${von}/${name} bindet ${nach}/ ein")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(verstoesse)
+  list(JOIN verstoesse "\n" text)
+  message(FATAL_ERROR "Einbindungen gegen die Schichten:\n${text}")
+endif()
