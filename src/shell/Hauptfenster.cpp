@@ -1,8 +1,8 @@
 #include "shell/Hauptfenster.h"
 
 #include "common/Fehleranzeige.h"
-#include "common/Rueckfragen.h"
 #include "common/MitgelieferteDatei.h"
+#include "common/Rueckfragen.h"
 #include "shell/UseHTMLHelp.h"
 #include "shell/Verlaufstasten.h"
 
@@ -256,8 +256,6 @@ void Hauptfenster::SpeedButtonTabelleClick() {
     ZeigeAnsicht(&tabelle);
     PanelWindows->SpeedButtonTabelle->setChecked(true);
     tabelle.Zeigen();
-    FuelleAusfuehrlicheTabelle();
-    UpdateDiagramm(true);
     const TDiagrammEinstellungen& diagramm = steuerung_.Daten().Diagramm;
     if (diagramm.TrendkurveUebernehmen)
         tabelle.TrendkurveWaehlen(diagramm.Trendkurve);
@@ -266,9 +264,7 @@ void Hauptfenster::SpeedButtonTabelleClick() {
 void Hauptfenster::SpeedButtonZoomDiagrammClick() {
     PanelWindows->hide();
     HervorhebungLoeschen();
-    const AnsichtTabelle& tabelle = *PanelMainAusfuehrlicheWertetabelle;
-    PanelMainZoomedDiagramm->AchsenSetzen(tabelle.GewaehlteAchsen(),
-                                          tabelle.GewaehltesTrendmodell());
+    PanelMainZoomedDiagramm->Oeffnen(PanelMainAusfuehrlicheWertetabelle->GewaehltesTrendmodell());
     ZeigeAnsicht(PanelMainZoomedDiagramm);
     UpdateDiagramm(false);
 }
@@ -280,8 +276,8 @@ void Hauptfenster::SpeedButtonZoomOutClick() {
     UpdateDiagramm(false);
 }
 
+// Die Achsenwahlen zeigen die Achsen des Projekts von selbst.
 void Hauptfenster::UpdateSchaltflaechen() {
-    PanelMainAusfuehrlicheWertetabelle->AchsenAnzeigen();
     PanelMainAusfuehrlicheWertetabelle->TrendfelderFuellen();
 }
 

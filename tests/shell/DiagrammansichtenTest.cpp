@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <cmath>
 
@@ -82,6 +83,43 @@ TEST_F(DiagrammansichtTest, ZwischenZweiNahenPunktenGewinntDerSpaetere) {
     const auto& tabelle = Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte");
     EXPECT_EQ(tabelle.currentIndex().row(), 2);
     EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.MarkierterMesspunkt, 2);
+}
+
+// Zählt die Malereignisse eines Widgets.
+class Malzaehler : public QObject {
+public:
+    int anzahl = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+
+// Eine Wahl im Diagramm meldet Auswahl, Markierung und Videozeit nacheinander; das Diagramm wird
+// danach einmal gezeichnet und einmal gemalt, bei einem Treffer wie bei einem Fehlgriff.
+TEST_F(DiagrammansichtTest, EineWahlZeichnetDasDiagrammEinmal) {
+    struct Fall {
+        QPoint lage;
+        int32_t gewaehlt;
+    };
+    for (const Fall f : {Fall{Lage(3), 3}, Fall{QPoint(Bild().width() - 3, 3), -1}}) {
+        SCOPED_TRACE(f.gewaehlt);
+        QApplication::processEvents();
+        QSignalSpy zeichnungen(&Bild(), &Diagrammflaeche::Gezeichnet);
+        Malzaehler malen;
+        Bild().installEventFilter(&malen);
+        QTest::mouseClick(&Bild(), Qt::LeftButton, {}, f.lage);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        Bild().removeEventFilter(&malen);
+        EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, f.gewaehlt);
+        EXPECT_EQ(Auswahl().MesspunktHervorgehoben, f.gewaehlt >= 0);
+        EXPECT_EQ(zeichnungen.count(), 1);
+        EXPECT_EQ(malen.anzahl, 1);
+    }
 }
 
 TEST_F(DiagrammansichtTest, MittlereTasteWaehltNichtsLeereStelleHebtAuf) {
