@@ -272,6 +272,23 @@ TEST_F(ZoomansichtTest, LoslassenInnerhalbVonFuenfPixelnWaehltDenPunkt) {
     }
 }
 
+// Die Wahl im großen Diagramm nimmt erst die Hervorhebung weg und wählt dann: ein Zeichnen, über
+// das der Trefferkreis kommt.
+TEST_F(ZoomansichtTest, EineWahlZeichnetDasGrosseDiagrammEinmal) {
+    QApplication::processEvents();
+    QSignalSpy zeichnungen(&Gross(), &Diagrammflaeche::Gezeichnet);
+    Malzaehler malen;
+    Gross().installEventFilter(&malen);
+    const QPoint punkt = LageIn(Gross(), 2);
+    QTest::mousePress(&Gross(), Qt::LeftButton, {}, punkt);
+    QTest::mouseRelease(&Gross(), Qt::LeftButton, {}, punkt);
+    QApplication::processEvents();
+    Gross().removeEventFilter(&malen);
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
+    EXPECT_EQ(zeichnungen.count(), 1);
+    EXPECT_EQ(malen.anzahl, 1);
+}
+
 TEST_F(ZoomansichtTest, ZeilenwahlHebtDenPunktImGrossenDiagrammHervor) {
     ZeileAnklicken(Im<Messwerttabelle>("StringGridWertetabelleZoomed"), 4);
     EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 4);
