@@ -85,10 +85,28 @@ TEST_F(DiagrammansichtTest, ZwischenZweiNahenPunktenGewinntDerSpaetere) {
     EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.MarkierterMesspunkt, 2);
 }
 
-// Zählt die Malereignisse eines Widgets.
+// Zählt die Zeichnungen und Malereignisse einer Diagrammfläche, von einem Stand an, an dem
+// nichts mehr ansteht.
 class Malzaehler : public QObject {
+    Diagrammflaeche& flaeche_;
+
 public:
+    explicit Malzaehler(Diagrammflaeche& flaeche) : flaeche_(flaeche) {
+        flaeche.repaint();
+        QTest::qWait(30);
+        flaeche.installEventFilter(this);
+    }
+    ~Malzaehler() override { flaeche_.removeEventFilter(this); }
+
+    // Wartet auf das erste Malen und noch eine Weile darüber hinaus, damit ein zweites
+    // mitgezählt würde.
+    void Abwarten() {
+        QTest::qWaitFor([this] { return anzahl > 0; }, 2000);
+        QTest::qWait(30);
+    }
+
     int anzahl = 0;
+    QSignalSpy zeichnungen{&flaeche_, &Diagrammflaeche::Gezeichnet};
 
 protected:
     bool eventFilter(QObject*, QEvent* ereignis) override {
@@ -107,17 +125,12 @@ TEST_F(DiagrammansichtTest, EineWahlZeichnetDasDiagrammEinmal) {
     };
     for (const Fall f : {Fall{Lage(3), 3}, Fall{QPoint(Bild().width() - 3, 3), -1}}) {
         SCOPED_TRACE(f.gewaehlt);
-        QApplication::processEvents();
-        QSignalSpy zeichnungen(&Bild(), &Diagrammflaeche::Gezeichnet);
-        Malzaehler malen;
-        Bild().installEventFilter(&malen);
+        Malzaehler malen(Bild());
         QTest::mouseClick(&Bild(), Qt::LeftButton, {}, f.lage);
-        QApplication::processEvents();
-        QApplication::processEvents();
-        Bild().removeEventFilter(&malen);
+        malen.Abwarten();
         EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, f.gewaehlt);
         EXPECT_EQ(Auswahl().MesspunktHervorgehoben, f.gewaehlt >= 0);
-        EXPECT_EQ(zeichnungen.count(), 1);
+        EXPECT_EQ(malen.zeichnungen.count(), 1);
         EXPECT_EQ(malen.anzahl, 1);
     }
 }
@@ -275,17 +288,15 @@ TEST_F(ZoomansichtTest, LoslassenInnerhalbVonFuenfPixelnWaehltDenPunkt) {
 // Die Wahl im großen Diagramm nimmt erst die Hervorhebung weg und wählt dann: ein Zeichnen, über
 // das der Trefferkreis kommt.
 TEST_F(ZoomansichtTest, EineWahlZeichnetDasGrosseDiagrammEinmal) {
-    QApplication::processEvents();
-    QSignalSpy zeichnungen(&Gross(), &Diagrammflaeche::Gezeichnet);
-    Malzaehler malen;
-    Gross().installEventFilter(&malen);
+    // Die Maus steht schon dort: jede Bewegung zeichnet hier Diagramm und Fadenkreuz.
     const QPoint punkt = LageIn(Gross(), 2);
+    QTest::mouseMove(&Gross(), punkt);
+    Malzaehler malen(Gross());
     QTest::mousePress(&Gross(), Qt::LeftButton, {}, punkt);
     QTest::mouseRelease(&Gross(), Qt::LeftButton, {}, punkt);
-    QApplication::processEvents();
-    Gross().removeEventFilter(&malen);
+    malen.Abwarten();
     EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
-    EXPECT_EQ(zeichnungen.count(), 1);
+    EXPECT_EQ(malen.zeichnungen.count(), 1);
     EXPECT_EQ(malen.anzahl, 1);
 }
 
