@@ -1,6 +1,7 @@
 // Die Diagrammansichten, wie ein Benutzer sie erlebt: das Fadenkreuz folgt der Maus über dem
 // großen Diagramm (Ziel: unter 16 ms je Bewegung bei 1920 × 1080 und 10 000 Punkten), und der
-// Wechsel zur Tabellenansicht füllt Tabelle und Diagramm (Ziel: unter 100 ms bei 100 000 Punkten).
+// Wechsel zur Tabellenansicht füllt Tabelle und Diagramm je einmal (Ziel: unter 50 ms bei 100 000
+// Punkten).
 #include "Messprogramm.h"
 #include "diagrams/Diagrammflaeche.h"
 #include "shell/AnsichtZoomedDiagramm.h"
@@ -27,7 +28,7 @@ void MausUeberGrossemDiagramm(benchmark::State& state) {
     Projektsteuerung steuerung;
     steuerung.Ersetzen(Wurf(state));
     AnsichtZoomedDiagramm ansicht(steuerung);
-    ansicht.AchsenSetzen({0, 2}, Trendmodell::Quadratisch);
+    ansicht.Oeffnen(Trendmodell::Quadratisch);
     ansicht.show();
     auto* flaeche = ansicht.findChild<Diagrammflaeche*>(QStringLiteral("ImageZoomedDiagramm"));
     for (int versuch = 0; versuch < 3 && flaeche->size() != QSize(1920, 1080); ++versuch) {

@@ -1,6 +1,7 @@
 // Ein Klick auf das Videobild bei vielen schon erfassten Punkten: Befehl im Verlauf, Wertetabelle
 // neu füllen, Bild neu zusammensetzen. Ziel: unter 10 ms bei 10.000 Punkten. Dazu das
-// Füllen der Wertetabelle allein, das mit der Zahl der Punkte höchstens linear wachsen darf.
+// Füllen der Wertetabelle allein, das mit der Zahl der Punkte höchstens linear wachsen darf, und
+// ihr Auffrischen samt Malen nach einem Klick.
 #include "model/Wiederherstellungskopie.h"
 #include "shell/Hauptfenster.h"
 #include "tables/Wertetabelle.h"
@@ -126,19 +127,25 @@ void KopieAnstossenUndSchreiben(benchmark::State& state) {
 }
 BENCHMARK(KopieAnstossenUndSchreiben)->Unit(benchmark::kMillisecond);
 
-// Die Tabelle steht schon mit allen Zeilen da, wie nach jedem Klick.
-void WertetabelleFuellen(benchmark::State& state) {
+// Kalibrierte Punkte für die Wertetabelle, so breit wie das Bild.
+Projektdaten Tabellenprojekt(int anzahl) {
     Projektdaten projekt;
     projekt.Einstellungen.UrsprungX = 10;
     projekt.Einstellungen.UrsprungY = 10;
     projekt.Einstellungen.Skalierung = 0.01f;
-    PunkteAnlegen(projekt, int(state.range(0)), QSize(1920, 1080));
-    Wertetabelle grid;
+    PunkteAnlegen(projekt, anzahl, QSize(1920, 1080));
+    return projekt;
+}
+
+// Die Tabelle steht schon mit allen Zeilen da, wie nach jedem Klick.
+void WertetabelleFuellen(benchmark::State& state) {
+    Projektdaten projekt = Tabellenprojekt(int(state.range(0)));
+    Wertetabelle grid(projekt);
     grid.resize(219, 600);
     grid.show();
-    FuelleWertetabelle(grid, projekt);
+    grid.Fuellen();
     for (auto _ : state)
-        FuelleWertetabelle(grid, projekt);
+        grid.Fuellen();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(WertetabelleFuellen)
@@ -146,6 +153,26 @@ BENCHMARK(WertetabelleFuellen)
     ->Range(1000, 100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
+
+// Nach einem Klick bei 100 000 Punkten: ein Punkt mehr, die Tabelle neu gefüllt und gemalt.
+// Ziel: unter 10 ms.
+void WertetabelleNachKlick(benchmark::State& state) {
+    Projektdaten projekt = Tabellenprojekt(int(state.range(0)));
+    Wertetabelle grid(projekt);
+    grid.resize(219, 600);
+    grid.show();
+    grid.Fuellen();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        TMesspunkt punkt = projekt.Messpunkte.back();
+        ++punkt.Nr;
+        punkt.t += 40;
+        projekt.Messpunkte.push_back(punkt);
+        grid.Fuellen();
+        grid.repaint();
+    }
+}
+BENCHMARK(WertetabelleNachKlick)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,6 +18,11 @@ struct Achsen {
     int32_t Ordinate = -1;
 };
 
+// Die Achsen, die das Projekt gewählt hat.
+inline Achsen AchsenVon(const TDiagrammEinstellungen& diagramm) {
+    return {diagramm.Abszisse, diagramm.Ordinate};
+}
+
 // Zeichnet das Diagramm einer Ansicht neu: Bild auf `groesse`, weiß; ohne Punkte oder ohne
 // gewählte Achsen bleibt es leer. Sonst die Achsen mit der Kurve des in der Trendkurvenwahl
 // gewählten Modells (mit den gespeicherten Parametern; "Keine" zeichnet keine) und, wenn ein

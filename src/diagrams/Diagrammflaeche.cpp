@@ -15,6 +15,29 @@ Diagrammflaeche::Diagrammflaeche(const QString& name, QWidget* eltern) : QWidget
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void Diagrammflaeche::ZeichnerSetzen(Zeichner zeichner) {
+    zeichner_ = std::move(zeichner);
+    Veralten();
+}
+
+void Diagrammflaeche::Veralten() {
+    veraltet_ = true;
+    update();
+}
+
+void Diagrammflaeche::Nachzeichnen() {
+    if (!veraltet_ || !zeichner_)
+        return;
+    veraltet_ = false;
+    zeichner_(bild_);
+    emit Gezeichnet();
+}
+
+QImage& Diagrammflaeche::Bild() {
+    Nachzeichnen();
+    return bild_;
+}
+
 void Diagrammflaeche::Zeigen() {
     repaint();
 }
@@ -33,7 +56,7 @@ bool Diagrammflaeche::event(QEvent* ereignis) {
 void Diagrammflaeche::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.fillRect(rect(), Qt::white);
-    maler.drawImage(0, 0, bild_);
+    maler.drawImage(0, 0, Bild());
 }
 
 void Diagrammflaeche::mousePressEvent(QMouseEvent* ereignis) {

@@ -2,19 +2,30 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace kinovark {
 
-// Zeigt ein fertig gezeichnetes Diagrammbild und meldet, was Maus und Tastatur darauf tun.
-// Was gezeichnet wird, entscheidet die Ansicht, der sie gehört.
+// Zeigt ein Diagrammbild und meldet, was Maus und Tastatur darauf tun. Was gezeichnet wird,
+// entscheidet die Ansicht, der sie gehört, mit ihrem Zeichner. Gezeichnet wird erst, wenn das
+// Bild gebraucht wird: so wird es nach einem Klick, der mehrere Änderungen meldet, einmal
+// gezeichnet und einmal gemalt.
 class Diagrammflaeche : public QWidget {
     Q_OBJECT
 public:
+    using Zeichner = std::function<void(QImage& bild)>;
+
     explicit Diagrammflaeche(const QString& name, QWidget* eltern = nullptr);
 
-    // Das Bild, in das die Ansicht zeichnet; es hat immer die Größe der Fläche.
-    QImage& Bild() { return bild_; }
-    const QImage& Bild() const { return bild_; }
+    void ZeichnerSetzen(Zeichner zeichner);
+    // Das Bild ist veraltet; es wird neu gezeichnet, sobald es gemalt oder gelesen wird.
+    void Veralten();
+    // Zeichnet sofort, wenn das Bild veraltet ist: etwa bevor ein Klick die Skalierung der
+    // letzten Zeichnung braucht.
+    void Nachzeichnen();
+    // Das aktuelle Bild, in das die Ansicht auch selbst zeichnen darf; es hat immer die Größe
+    // der Fläche.
+    QImage& Bild();
     // Zeigt das Bild sofort.
     void Zeigen();
 
@@ -26,6 +37,8 @@ signals:
     // Entf auf dem Bild losgelassen.
     void LoeschenVerlangt();
     void MenueVerlangt(QPoint global);
+    // Der Zeichner ist gelaufen.
+    void Gezeichnet();
 
 protected:
     bool event(QEvent* ereignis) override;
@@ -39,6 +52,8 @@ protected:
 
 private:
     QImage bild_;
+    Zeichner zeichner_;
+    bool veraltet_ = false;
 };
 
 } // namespace kinovark

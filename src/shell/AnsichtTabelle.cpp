@@ -69,9 +69,7 @@ protected:
 } // namespace
 
 AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
-    : QWidget(eltern), steuerung_(steuerung),
-      projekt_(steuerung.Daten()), gespeicherteAchsen_{steuerung.Daten().Diagramm.Abszisse,
-                                                       steuerung.Daten().Diagramm.Ordinate} {
+    : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()) {
     setObjectName(QStringLiteral("PanelMainAusfuehrlicheWertetabelle"));
     auto* oben = new QHBoxLayout;
     oben->setSpacing(Rand);
@@ -89,6 +87,7 @@ AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
     connect(SpeedButtonZoomDiagramm, &QToolButton::clicked, this,
             &AnsichtTabelle::VergroessernVerlangt);
     VerbindenMitSteuerung();
+    AchsenAnzeigen();
 }
 
 void AnsichtTabelle::VerbindenMitSteuerung() {
@@ -100,27 +99,23 @@ void AnsichtTabelle::VerbindenMitSteuerung() {
         AchsenNachfuehren();
         UpdateDiagramm(true);
     });
-    connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, [this] {
-        gespeicherteAchsen_ = {projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate};
-    });
+    connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, &AnsichtTabelle::AchsenAnzeigen);
     connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
             [this] { UpdateDiagramm(false); });
 }
 
-// Ein rückgängig gemachter oder wiederholter Achsenwechsel ändert die gespeicherten Achsen, und
-// die Auswahlfelder folgen ihm. Alle anderen Diagrammänderungen (Trendkurve, Parameter) lassen die
-// Felder stehen, auch wenn sie, wie nach "Neues Projekt", andere Achsen zeigen als gespeichert.
+// Ein rückgängig gemachter oder wiederholter Achsenwechsel ändert die Achsen des Projekts; die
+// Auswahlfelder folgen ihm, und die Hervorhebung erlischt wie bei jedem Achsenwechsel. Alle
+// anderen Diagrammänderungen (Trendkurve, Parameter) lassen die Felder stehen.
 void AnsichtTabelle::AchsenNachfuehren() {
-    const Achsen gespeichert{projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate};
-    if (gespeichert.Abszisse == gespeicherteAchsen_.Abszisse &&
-        gespeichert.Ordinate == gespeicherteAchsen_.Ordinate)
+    const Achsen achsen = AchsenVon(projekt_.Diagramm);
+    if (achsen.Abszisse == gezeigteAchsen_.Abszisse && achsen.Ordinate == gezeigteAchsen_.Ordinate)
         return;
-    gespeicherteAchsen_ = gespeichert;
-    if (gespeichert.Abszisse == ComboBoxAbszisse->currentIndex() &&
-        gespeichert.Ordinate == ComboBoxOrdinate->currentIndex())
-        return;
-    HervorhebungAus(steuerung_);
+    const bool gewaehlt = achsen.Abszisse == ComboBoxAbszisse->currentIndex() &&
+                          achsen.Ordinate == ComboBoxOrdinate->currentIndex();
     AchsenAnzeigen();
+    if (!gewaehlt)
+        HervorhebungAus(steuerung_);
 }
 
 // Punkte oder Kalibrierung haben sich geändert; eine verborgene Ansicht holt das beim Zeigen nach.
@@ -141,19 +136,19 @@ Trendmodell AnsichtTabelle::GewaehltesTrendmodell() const {
     return PanelTrendkurve->GewaehltesModell();
 }
 
-Achsen AnsichtTabelle::GewaehlteAchsen() const {
-    return {ComboBoxAbszisse->currentIndex(), ComboBoxOrdinate->currentIndex()};
-}
-
 void AnsichtTabelle::UpdateDiagramm(bool tabelleNeuZeichnen) {
     if (isHidden())
         return;
-    const Achsen achsen = GewaehlteAchsen();
     if (tabelleNeuZeichnen)
-        StringGridAusfuehrlicheMesswerte->Modell().AchsenSetzen(achsen.Abszisse, achsen.Ordinate);
-    ZeichneAnsichtsdiagramm(ImageVorschauGraph->Bild(), ImageVorschauGraph->size(), skalierung_,
-                            projekt_, achsen, GewaehltesTrendmodell(), steuerung_.Auswahl());
-    ImageVorschauGraph->update();
+        StringGridAusfuehrlicheMesswerte->Modell().AchsenSetzen(projekt_.Diagramm.Abszisse,
+                                                                projekt_.Diagramm.Ordinate);
+    ImageVorschauGraph->Veralten();
+}
+
+void AnsichtTabelle::DiagrammZeichnen(QImage& bild) {
+    ZeichneAnsichtsdiagramm(bild, ImageVorschauGraph->size(), skalierung_, projekt_,
+                            AchsenVon(projekt_.Diagramm), GewaehltesTrendmodell(),
+                            steuerung_.Auswahl());
 }
 
 void AnsichtTabelle::FuelleAusfuehrlicheTabelle() {
@@ -173,30 +168,29 @@ void AnsichtTabelle::ComboBoxOrdinateChange() {
     AchseAendern(false, ComboBoxOrdinate->currentIndex());
 }
 
-// Beide Achsen werden gespeichert, damit das Projekt auch die noch nie geänderte zweite kennt.
-void AnsichtTabelle::AchseAendern(bool abszisse, int32_t) {
+// Die Wahl geht ins Projekt; Diagramm und Tabelle folgen dessen Meldung.
+void AnsichtTabelle::AchseAendern(bool abszisse, int32_t index) {
     Absichern(this, [&] {
-        const Achsen achsen = GewaehlteAchsen();
         HervorhebungAus(steuerung_);
         steuerung_.Aendern(abszisse ? QStringLiteral("Abszisse") : QStringLiteral("Ordinate"),
-                           Merkmal::Diagramm, [achsen](Einstellungsstand& s) {
-                               s.Diagramm.Abszisse = achsen.Abszisse;
-                               s.Diagramm.Ordinate = achsen.Ordinate;
+                           Merkmal::Diagramm, [abszisse, index](Einstellungsstand& s) {
+                               (abszisse ? s.Diagramm.Abszisse : s.Diagramm.Ordinate) = index;
                            });
-        UpdateDiagramm(true);
     });
 }
 
 // Gewählt wird beim Drücken, mit der linken wie mit der rechten Taste: so wählt ein
-// Rechtsklick den Punkt, den das Kontextmenü danach löscht.
+// Rechtsklick den Punkt, den das Kontextmenü danach löscht. Die Skalierung muss das gezeigte
+// Diagramm beschreiben; neu gezeichnet wird danach einmal, nach allen Meldungen der Wahl.
 void AnsichtTabelle::ImageVorschauGraphMouseUp(Qt::MouseButton knopf, QPoint lage) {
     if (projekt_.Messpunkte.empty())
         return;
-    UpdateDiagramm(false);
+    ImageVorschauGraph->Nachzeichnen();
     if (knopf != Qt::LeftButton && knopf != Qt::RightButton)
         return;
-    const std::optional<Treffer> treffer = PunktTreffen(
-        projekt_, GewaehlteAchsen(), skalierung_, ImageVorschauGraph->size(), lage, Pickweite);
+    const std::optional<Treffer> treffer =
+        PunktTreffen(projekt_, AchsenVon(projekt_.Diagramm), skalierung_,
+                     ImageVorschauGraph->size(), lage, Pickweite);
     if (treffer) {
         PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);
         MarkiereMesspunktZeile(treffer->Index);
@@ -204,30 +198,26 @@ void AnsichtTabelle::ImageVorschauGraphMouseUp(Qt::MouseButton knopf, QPoint lag
         AuswahlAufheben(steuerung_);
         MarkiereMesspunktZeile(-1);
     }
-    UpdateDiagramm(false);
 }
 
 void AnsichtTabelle::StringGridAusfuehrlicheMesswerteSelectCell(int32_t index) {
     if (projekt_.Messpunkte.empty())
         return;
-    UpdateDiagramm(false);
-    PunktWaehlen(
-        steuerung_, index,
-        DiagrammLage(projekt_, GewaehlteAchsen(), skalierung_, ImageVorschauGraph->size(), index));
+    ImageVorschauGraph->Nachzeichnen();
+    PunktWaehlen(steuerung_, index,
+                 DiagrammLage(projekt_, AchsenVon(projekt_.Diagramm), skalierung_,
+                              ImageVorschauGraph->size(), index));
 }
 
 void AnsichtTabelle::Zeigen() {
-    if (ComboBoxAbszisse->currentIndex() < 0)
-        ComboBoxAbszisse->setCurrentIndex(0);
-    if (ComboBoxOrdinate->currentIndex() < 0)
-        ComboBoxOrdinate->setCurrentIndex(1);
     const bool erstesMal = PanelTrendkurve->ErstesZeigen();
     steuerung_.TrendkurveUebernehmenSetzen(!erstesMal);
 }
 
 void AnsichtTabelle::AchsenAnzeigen() {
-    ComboBoxAbszisse->setCurrentIndex(projekt_.Diagramm.Abszisse);
-    ComboBoxOrdinate->setCurrentIndex(projekt_.Diagramm.Ordinate);
+    gezeigteAchsen_ = AchsenVon(projekt_.Diagramm);
+    ComboBoxAbszisse->setCurrentIndex(gezeigteAchsen_.Abszisse);
+    ComboBoxOrdinate->setCurrentIndex(gezeigteAchsen_.Ordinate);
 }
 
 QWidget* AnsichtTabelle::Diagrammseite() {
@@ -237,6 +227,7 @@ QWidget* AnsichtTabelle::Diagrammseite() {
     connect(ComboBoxAbszisse, &QComboBox::activated, this, &AnsichtTabelle::ComboBoxAbszisseChange);
     connect(ComboBoxOrdinate, &QComboBox::activated, this, &AnsichtTabelle::ComboBoxOrdinateChange);
     ImageVorschauGraph = new Diagrammflaeche(QStringLiteral("ImageVorschauGraph"));
+    ImageVorschauGraph->ZeichnerSetzen([this](QImage& bild) { DiagrammZeichnen(bild); });
     PopupMenuDiagramm = new Loeschmenue(QStringLiteral("PopupMenuDiagramm"), this);
     connect(PopupMenuDiagramm->MesswertLoeschen, &QAction::triggered, this,
             &AnsichtTabelle::Messwertlschen1Click);

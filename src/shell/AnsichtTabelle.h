@@ -25,20 +25,17 @@ class AnsichtTabelle : public QWidget {
 public:
     AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern = nullptr);
 
-    // Das Zeigen der Ansicht: leere Achsenwahlen bekommen t und x; beim ersten Mal nach dem
-    // Start ist die Trendkurve "Keine", danach gilt die im Projekt gespeicherte.
+    // Das Zeigen der Ansicht: beim ersten Mal nach dem Start ist die Trendkurve "Keine", danach
+    // gilt die im Projekt gespeicherte. Tabelle und Diagramm füllen sich beim Sichtbarwerden.
     void Zeigen();
-    // Die Achsenwahlen zeigen die Achsen des Projekts.
-    void AchsenAnzeigen();
     // Wählt die Trendkurve (ein ungültiger Wert wählt "Keine") und führt ihren Wechsel aus.
     void TrendkurveWaehlen(int32_t trendkurve);
-    // Die in den Achsenwahlen gewählten Größen.
-    Achsen GewaehlteAchsen() const;
     // Das Modell, das die Trendkurvenwahl zeigt; das Diagramm zeichnet seine Kurve.
     Trendmodell GewaehltesTrendmodell() const;
 
-    // Zeichnet das kleine Diagramm neu, wenn die Ansicht sichtbar ist; mit `tabelleNeuZeichnen`
-    // auch die Achsenspalten der ausführlichen Tabelle.
+    // Das kleine Diagramm ist neu zu zeichnen, wenn die Ansicht sichtbar ist (einmal für alle
+    // Anstöße bis zum nächsten Malen); mit `tabelleNeuZeichnen` auch die Achsenspalten der
+    // ausführlichen Tabelle.
     void UpdateDiagramm(bool tabelleNeuZeichnen);
     // Rechnet die Punkte nach und liest die ausführliche Tabelle neu.
     void FuelleAusfuehrlicheTabelle();
@@ -66,7 +63,10 @@ private:
     void AchseAendern(bool abszisse, int32_t index);
     void VerbindenMitSteuerung();
     void Auffrischen();
+    // Die Achsenwahlen zeigen die Achsen des Projekts; sie haben keine eigenen.
+    void AchsenAnzeigen();
     void AchsenNachfuehren();
+    void DiagrammZeichnen(QImage& bild);
     QWidget* Diagrammseite();
     QWidget* Tabellenseite();
     QWidget* Trendbereich();
@@ -75,8 +75,8 @@ private:
     const Projektdaten& projekt_;
 
     DiagrammSkalierung skalierung_;
-    // Die gespeicherten Achsen, wie die Ansicht sie zuletzt gesehen hat.
-    Achsen gespeicherteAchsen_;
+    // Die Achsen des Projekts, die die Auswahlfelder zuletzt gezeigt haben.
+    Achsen gezeigteAchsen_;
 
     Achsenwahl* ComboBoxAbszisse;
     Achsenwahl* ComboBoxOrdinate;

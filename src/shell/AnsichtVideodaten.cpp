@@ -96,7 +96,7 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     LoesbarExklusiv(
         {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
 
-    StringGridWertetabelle = new Wertetabelle;
+    StringGridWertetabelle = new Wertetabelle(projekt_);
     StringGridWertetabelle->setObjectName(QStringLiteral("StringGridWertetabelle"));
     StringGridWertetabelle->setFixedWidth(SpaltenBreite - 2 * Rand);
 
@@ -159,7 +159,7 @@ void AnsichtVideodaten::WertetabelleVorbereiten() {
 }
 
 void AnsichtVideodaten::FuelleWertetabelle() {
-    kinovark::FuelleWertetabelle(*StringGridWertetabelle, projekt_);
+    StringGridWertetabelle->Fuellen();
 }
 
 void AnsichtVideodaten::OptionenUmschalten() {

@@ -65,7 +65,7 @@ public slots:
     void SpeedButtonKoordinatenursprungSetzenClick();
     void SpeedButtonLupenmodusClick(bool gedrueckt);
     void SpeedButtonT0DefinierenClick();
-    void StringGridWertetabelleSelectCell(int zeile);
+    void StringGridWertetabelleSelectCell(int32_t index);
     void MenuItemMesswertLoeschenClick();
     void CheckBoxAutomatischerFortschrittClick(bool an);
     void CheckBoxAlleMesspunkteZeigenClick(bool an);

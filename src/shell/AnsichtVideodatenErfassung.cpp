@@ -226,15 +226,11 @@ void AnsichtVideodaten::GefuehrteKalibrierungBeginnen() {
     Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen1);
 }
 
-void AnsichtVideodaten::StringGridWertetabelleSelectCell(int zeile) {
+// Die Tabelle meldet den Punkt ihrer Zeile (den letzten mit der Nummer in Spalte 0).
+void AnsichtVideodaten::StringGridWertetabelleSelectCell(int32_t index) {
     const auto& punkte = projekt_.Messpunkte;
-    if (punkte.empty())
+    if (index < 0 || size_t(index) >= punkte.size())
         return;
-    const int nummer = StringGridWertetabelle->NummerInZeile(zeile);
-    int32_t index = 0;
-    for (size_t i = 0; i < punkte.size(); ++i)
-        if (punkte[i].Nr == nummer)
-            index = int32_t(i);
     TMesspunktauswahl auswahl = auswahl_;
     auswahl.AusgewaehlterMesspunkt = index;
     auswahl.MesspunktHervorgehoben = false;

@@ -24,11 +24,10 @@ constexpr float Pickweite = 5;
 } // namespace
 
 AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern)
-    : QWidget(eltern), steuerung_(steuerung),
-      projekt_(steuerung.Daten()), achsen_{steuerung.Daten().Diagramm.Abszisse,
-                                           steuerung.Daten().Diagramm.Ordinate} {
+    : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()) {
     setObjectName(QStringLiteral("PanelMainZoomedDiagramm"));
     ImageZoomedDiagramm = new Diagrammflaeche(QStringLiteral("ImageZoomedDiagramm"));
+    ImageZoomedDiagramm->ZeichnerSetzen([this](QImage& bild) { DiagrammZeichnen(bild); });
     ImageZoomedDiagramm->setCursor(Qt::CrossCursor);
     PopupMenuZoomedDiagramm = new Loeschmenue(QStringLiteral("PopupMenuZoomedDiagramm"), this);
 
@@ -76,9 +75,8 @@ AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidge
           &Projektsteuerung::ProjektErsetzt})
         connect(&steuerung_, signal, this, &AnsichtZoomedDiagramm::Auffrischen);
     // Ein rückgängig gemachter Achsenwechsel kommt hier als Diagrammänderung an.
-    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this, [this] {
-        AchsenSetzen({projekt_.Diagramm.Abszisse, projekt_.Diagramm.Ordinate}, trendmodell_);
-    });
+    connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
+            &AnsichtZoomedDiagramm::NachAchsenwechsel);
     connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
             &AnsichtZoomedDiagramm::UpdateDiagramm);
 }
@@ -105,12 +103,19 @@ QWidget* AnsichtZoomedDiagramm::Tabellenseite() {
     return seite;
 }
 
-void AnsichtZoomedDiagramm::AchsenSetzen(Achsen achsen, Trendmodell modell) {
+void AnsichtZoomedDiagramm::Oeffnen(Trendmodell modell) {
     trendmodell_ = modell;
-    achsen_ = achsen;
+    NachAchsenwechsel();
+}
+
+void AnsichtZoomedDiagramm::NachAchsenwechsel() {
     if (!isHidden())
         FuelleZoomTabelle();
     UpdateDiagramm();
+}
+
+Achsen AnsichtZoomedDiagramm::ProjektAchsen() const {
+    return AchsenVon(projekt_.Diagramm);
 }
 
 void AnsichtZoomedDiagramm::TrendmodellSetzen(Trendmodell modell) {
@@ -133,8 +138,9 @@ void AnsichtZoomedDiagramm::Auffrischen() {
 
 void AnsichtZoomedDiagramm::FuelleZoomTabelle() {
     Messwertmodell& modell = StringGridWertetabelleZoomed->Modell();
+    const Achsen achsen = ProjektAchsen();
     modell.SpaltenSetzen(
-        {Spalte::Nummer, AchsenSpalte(achsen_.Abszisse), AchsenSpalte(achsen_.Ordinate)});
+        {Spalte::Nummer, AchsenSpalte(achsen.Abszisse), AchsenSpalte(achsen.Ordinate)});
     const int breiten[] = {40, 78, 78};
     for (int spalte = 0; spalte < 3; ++spalte)
         StringGridWertetabelleZoomed->setColumnWidth(spalte, breiten[spalte]);
@@ -145,9 +151,12 @@ void AnsichtZoomedDiagramm::FuelleZoomTabelle() {
 void AnsichtZoomedDiagramm::UpdateDiagramm() {
     if (isHidden())
         return;
-    ZeichneAnsichtsdiagramm(ImageZoomedDiagramm->Bild(), ImageZoomedDiagramm->size(), skalierung_,
-                            projekt_, achsen_, trendmodell_, steuerung_.Auswahl());
-    ImageZoomedDiagramm->update();
+    ImageZoomedDiagramm->Veralten();
+}
+
+void AnsichtZoomedDiagramm::DiagrammZeichnen(QImage& bild) {
+    ZeichneAnsichtsdiagramm(bild, ImageZoomedDiagramm->size(), skalierung_, projekt_,
+                            ProjektAchsen(), trendmodell_, steuerung_.Auswahl());
 }
 
 void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseMove(QPoint lage) {
@@ -159,12 +168,14 @@ void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseMove(QPoint lage) {
 }
 
 // Gewählt wird beim Loslassen der linken Taste; ein Fehlgriff lässt die Auswahl, wie sie war.
+// Die Skalierung muss das gezeigte Diagramm beschreiben.
 void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseUp(Qt::MouseButton knopf, QPoint lage) {
     if (knopf != Qt::LeftButton || projekt_.Messpunkte.empty())
         return;
+    ImageZoomedDiagramm->Nachzeichnen();
     HervorhebungAus(steuerung_);
-    const std::optional<Treffer> treffer =
-        PunktTreffen(projekt_, achsen_, skalierung_, ImageZoomedDiagramm->size(), lage, Pickweite);
+    const std::optional<Treffer> treffer = PunktTreffen(
+        projekt_, ProjektAchsen(), skalierung_, ImageZoomedDiagramm->size(), lage, Pickweite);
     if (!treffer)
         return;
     PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);
@@ -177,8 +188,10 @@ void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseUp(Qt::MouseButton knopf, QP
 void AnsichtZoomedDiagramm::StringGridWertetabelleZoomedSelectCell(int32_t index) {
     if (projekt_.Messpunkte.empty())
         return;
-    PunktWaehlen(steuerung_, index,
-                 DiagrammLage(projekt_, achsen_, skalierung_, ImageZoomedDiagramm->size(), index));
+    ImageZoomedDiagramm->Nachzeichnen();
+    PunktWaehlen(
+        steuerung_, index,
+        DiagrammLage(projekt_, ProjektAchsen(), skalierung_, ImageZoomedDiagramm->size(), index));
 }
 
 void AnsichtZoomedDiagramm::ZoomedDiagrammMesswertLoeschenClick() {

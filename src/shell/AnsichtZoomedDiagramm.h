@@ -22,12 +22,12 @@ class AnsichtZoomedDiagramm : public QWidget {
 public:
     AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidget* eltern = nullptr);
 
-    // Die Größen, die das große Diagramm zeigt (die der Achsenwahl der Tabellenansicht).
-    // Mit ihnen das Modell der Trendkurvenwahl, dessen Kurve es zeichnet.
-    void AchsenSetzen(Achsen achsen, Trendmodell modell);
+    // Öffnen oder, wenn die Ansicht schon offen ist, neu füllen: mit dem Modell der
+    // Trendkurvenwahl, dessen Kurve das Diagramm zeichnet. Die Achsen sind die des Projekts.
+    void Oeffnen(Trendmodell modell);
     // Die Trendkurvenwahl zeigt ein anderes Modell (auch nach Rückgängig im großen Diagramm).
     void TrendmodellSetzen(Trendmodell modell);
-    // Zeichnet das große Diagramm neu, wenn die Ansicht sichtbar ist.
+    // Das große Diagramm ist neu zu zeichnen, wenn die Ansicht sichtbar ist.
     void UpdateDiagramm();
     void FuelleZoomTabelle();
 
@@ -47,10 +47,12 @@ protected:
 private:
     QWidget* Tabellenseite();
     void Auffrischen();
+    void NachAchsenwechsel();
+    void DiagrammZeichnen(QImage& bild);
+    Achsen ProjektAchsen() const;
 
     Projektsteuerung& steuerung_;
     const Projektdaten& projekt_;
-    Achsen achsen_;
     Trendmodell trendmodell_ = Trendmodell::Keine;
     DiagrammSkalierung skalierung_;
 

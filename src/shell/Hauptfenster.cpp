@@ -253,8 +253,6 @@ void Hauptfenster::SpeedButtonTabelleClick() {
     ZeigeAnsicht(&tabelle);
     PanelWindows->SpeedButtonTabelle->setChecked(true);
     tabelle.Zeigen();
-    FuelleAusfuehrlicheTabelle();
-    UpdateDiagramm(true);
     const TDiagrammEinstellungen& diagramm = Projekt().Diagramm;
     if (diagramm.TrendkurveUebernehmen)
         tabelle.TrendkurveWaehlen(diagramm.Trendkurve);
@@ -263,9 +261,7 @@ void Hauptfenster::SpeedButtonTabelleClick() {
 void Hauptfenster::SpeedButtonZoomDiagrammClick() {
     PanelWindows->hide();
     HervorhebungLoeschen();
-    const AnsichtTabelle& tabelle = *PanelMainAusfuehrlicheWertetabelle;
-    PanelMainZoomedDiagramm->AchsenSetzen(tabelle.GewaehlteAchsen(),
-                                          tabelle.GewaehltesTrendmodell());
+    PanelMainZoomedDiagramm->Oeffnen(PanelMainAusfuehrlicheWertetabelle->GewaehltesTrendmodell());
     ZeigeAnsicht(PanelMainZoomedDiagramm);
     UpdateDiagramm(false);
 }
@@ -277,8 +273,8 @@ void Hauptfenster::SpeedButtonZoomOutClick() {
     UpdateDiagramm(false);
 }
 
+// Die Achsenwahlen zeigen die Achsen des Projekts von selbst.
 void Hauptfenster::UpdateSchaltflaechen() {
-    PanelMainAusfuehrlicheWertetabelle->AchsenAnzeigen();
     PanelMainAusfuehrlicheWertetabelle->TrendfelderFuellen();
 }
 

@@ -11,13 +11,33 @@ std::optional<Spalte> AchsenSpalte(int32_t achse) {
     return kAlleSpalten[size_t(achse) + 1];
 }
 
-Messwertmodell::Messwertmodell(const Projektdaten& projekt, QObject* eltern)
-    : QAbstractTableModel(eltern), projekt_(projekt), fein_(FeinwerteLesen(projekt.Zusatzdaten)) {}
+namespace {
+// Der Wert, wie sein Zelltext ihn zeigt.
+double GezeigterWert(long double wert, Zahlformat format) {
+    const long double faktor = std::pow(10.0L, Nachkommastellen(format));
+    return double(std::nearbyint(wert * faktor) / faktor);
+}
+} // namespace
+
+Messwertmodell::Messwertmodell(const Projektdaten& projekt, Zahlformat format, QObject* eltern)
+    : QAbstractTableModel(eltern), projekt_(projekt), format_(format),
+      fein_(FeinwerteLesen(projekt.Zusatzdaten)), zeilen_(SollZeilen()) {}
+
+int Messwertmodell::SollZeilen() const {
+    return std::max<int>(1, int(projekt_.Messpunkte.size()));
+}
 
 void Messwertmodell::SpaltenSetzen(std::vector<std::optional<Spalte>> spalten) {
     beginResetModel();
     spalten_ = std::move(spalten);
+    zeilen_ = SollZeilen();
     endResetModel();
+}
+
+void Messwertmodell::KopfzeileSetzen(Kopfzeile kopf) {
+    kopf_ = kopf;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
@@ -30,9 +50,21 @@ void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
 }
 
 void Messwertmodell::Neu() {
-    beginResetModel();
     fein_ = FeinwerteLesen(projekt_.Zusatzdaten);
-    endResetModel();
+    const int soll = SollZeilen();
+    if (soll > zeilen_) {
+        beginInsertRows({}, zeilen_, soll - 1);
+        zeilen_ = soll;
+        endInsertRows();
+    } else if (soll < zeilen_) {
+        beginRemoveRows({}, soll, zeilen_ - 1);
+        zeilen_ = soll;
+        endRemoveRows();
+    }
+    if (columnCount() > 0) {
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit dataChanged(index(0, 0), index(zeilen_ - 1, columnCount() - 1));
+    }
 }
 
 std::optional<Spalte> Messwertmodell::SpalteBei(int spalte) const {
@@ -49,7 +81,7 @@ bool Messwertmodell::IstAchse(int spalte) const {
 int Messwertmodell::rowCount(const QModelIndex& eltern) const {
     if (eltern.isValid())
         return 0;
-    return std::max<int>(1, int(projekt_.Messpunkte.size()));
+    return zeilen_;
 }
 
 int Messwertmodell::columnCount(const QModelIndex& eltern) const {
@@ -66,16 +98,16 @@ QVariant Messwertmodell::data(const QModelIndex& index, int rolle) const {
     const bool mitWert = spalte && zeile < projekt_.Messpunkte.size();
     if (rolle == Qt::DisplayRole)
         return mitWert ? Zellentext(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen,
-                                    fein_, Zahlformat::Lang)
+                                    fein_, format_)
                        : QString();
     if (rolle == kWertRolle) {
         if (!mitWert)
             return std::numeric_limits<double>::quiet_NaN();
         const long double wert =
             Spaltenwert(*spalte, projekt_.Messpunkte[zeile], projekt_.Einstellungen, fein_);
-        const bool fehlt = *spalte > Spalte::y && float(wert) == KeinWertF;
-        return fehlt || !std::isfinite(double(wert)) ? std::numeric_limits<double>::quiet_NaN()
-                                                     : double(wert);
+        return FehlenderWert(*spalte, wert) || !std::isfinite(double(wert))
+                   ? std::numeric_limits<double>::quiet_NaN()
+                   : GezeigterWert(wert, format_);
     }
     return {};
 }
@@ -88,7 +120,10 @@ QVariant Messwertmodell::headerData(int abschnitt, Qt::Orientation richtung, int
     if (rolle != Qt::DisplayRole)
         return {};
     const std::optional<Spalte> spalte = SpalteBei(abschnitt);
-    return spalte ? Spaltenkopf(*spalte, projekt_.Einstellungen.Laengeneinheit) : QString();
+    if (!spalte || (*spalte == Spalte::Nummer && kopf_ != Kopfzeile::Vollstaendig))
+        return QString();
+    const QString kopf = Spaltenkopf(*spalte, projekt_.Einstellungen.Laengeneinheit);
+    return kopf_ == Kopfzeile::OhneEinheiten ? kopf.section(QLatin1Char(' '), 0, 0) : kopf;
 }
 
 } // namespace kinovark

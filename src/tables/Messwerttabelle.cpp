@@ -18,24 +18,37 @@ struct Aussehen {
 };
 
 Aussehen AussehenVon(Tabellenart art) {
-    if (art == Tabellenart::Ausfuehrlich)
+    switch (art) {
+    case Tabellenart::Ausfuehrlich:
         return {35, "Segoe UI", 13, {40, 73, 73, 73, 2, 73, 73, 73, 2, 73, 73, 73}};
-    return {20, "Arial", 11, {40, 78, 78}};
+    case Tabellenart::Vergroessert:
+        return {20, "Arial", 11, {40, 78, 78}};
+    case Tabellenart::Videodaten:
+        break;
+    }
+    // Die Breiten setzt die Wertetabelle nach ihrer eigenen Breite.
+    return {35, "Segoe UI", 13, {}};
 }
 
-std::vector<std::optional<Spalte>> AusfuehrlicheSpalten() {
-    return {Spalte::Nummer, Spalte::t,  Spalte::x,    Spalte::y, std::nullopt, Spalte::v,
-            Spalte::vx,     Spalte::vy, std::nullopt, Spalte::a, Spalte::ax,   Spalte::ay};
+std::vector<std::optional<Spalte>> SpaltenVon(Tabellenart art) {
+    switch (art) {
+    case Tabellenart::Ausfuehrlich:
+        return {Spalte::Nummer, Spalte::t,  Spalte::x,    Spalte::y, std::nullopt, Spalte::v,
+                Spalte::vx,     Spalte::vy, std::nullopt, Spalte::a, Spalte::ax,   Spalte::ay};
+    case Tabellenart::Vergroessert:
+        break;
+    case Tabellenart::Videodaten:
+        return {Spalte::Nummer, Spalte::t, Spalte::x, Spalte::y};
+    }
+    return {Spalte::Nummer, Spalte::t, Spalte::x};
 }
 } // namespace
 
 Messwerttabelle::Messwerttabelle(Tabellenart art, const Projektdaten& projekt, QWidget* eltern)
-    : QTableView(eltern), art_(art), projekt_(projekt), modell_(projekt) {
+    : QTableView(eltern), art_(art), projekt_(projekt),
+      modell_(projekt, art == Tabellenart::Videodaten ? Zahlformat::Kurz : Zahlformat::Lang) {
     const Aussehen aussehen = AussehenVon(art);
-    if (art == Tabellenart::Ausfuehrlich)
-        modell_.SpaltenSetzen(AusfuehrlicheSpalten());
-    else
-        modell_.SpaltenSetzen({Spalte::Nummer, Spalte::t, Spalte::x});
+    modell_.SpaltenSetzen(SpaltenVon(art));
     setModel(&modell_);
     setHorizontalHeader(new Messwertkopf(art, this));
     setItemDelegate(new Messwertzellen(*this));
@@ -49,14 +62,15 @@ Messwerttabelle::Messwerttabelle(Tabellenart art, const Projektdaten& projekt, Q
     verticalHeader()->setDefaultSectionSize(aussehen.zeilenhoehe);
     horizontalHeader()->setMinimumSectionSize(0);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setFixedHeight(art == Tabellenart::Ausfuehrlich ? 35 : 34);
+    horizontalHeader()->setFixedHeight(art == Tabellenart::Vergroessert ? 34 : 35);
+    horizontalHeader()->setFont(schrift);
     for (size_t spalte = 0; spalte < aussehen.breiten.size(); ++spalte)
         setColumnWidth(int(spalte), aussehen.breiten[spalte]);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
-    if (art == Tabellenart::Vergroessert)
+    if (art != Tabellenart::Ausfuehrlich)
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& aktuell) { AktuelleZeileGeaendert(aktuell); });
@@ -76,27 +90,39 @@ void Messwerttabelle::VorzeichenSetzen(bool an) {
 void Messwerttabelle::AktuelleZeileGeaendert(const QModelIndex& aktuell) {
     if (stumm_ || !aktuell.isValid() || projekt_.Messpunkte.empty())
         return;
-    // Wie bei der Wertetabelle zählt die Nummer in Spalte 0: der letzte Punkt mit ihr, sonst 0.
-    const int32_t nummer = projekt_.Messpunkte[size_t(aktuell.row())].Nr;
+    emit ZeileGewaehlt(IndexInZeile(aktuell.row()));
+}
+
+int32_t Messwerttabelle::IndexInZeile(int zeile) const {
+    const auto& punkte = projekt_.Messpunkte;
+    if (zeile < 0 || size_t(zeile) >= punkte.size())
+        return 0;
+    const int32_t nummer = punkte[size_t(zeile)].Nr;
     int32_t index = 0;
-    for (size_t i = 0; i < projekt_.Messpunkte.size(); ++i)
-        if (projekt_.Messpunkte[i].Nr == nummer)
+    for (size_t i = 0; i < punkte.size(); ++i)
+        if (punkte[i].Nr == nummer)
             index = int32_t(i);
-    emit ZeileGewaehlt(index);
+    return index;
+}
+
+void Messwerttabelle::StummWaehlen(const QModelIndex& ziel) {
+    stumm_ = true;
+    selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    stumm_ = false;
 }
 
 void Messwerttabelle::MarkiereMesspunktZeile(int32_t index) {
-    stumm_ = true;
     if (index < 0 || size_t(index) >= projekt_.Messpunkte.size()) {
+        stumm_ = true;
         clearSelection();
         selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+        stumm_ = false;
     } else {
         const QModelIndex ziel = modell_.index(index, 0);
-        selectionModel()->setCurrentIndex(ziel, QItemSelectionModel::ClearAndSelect |
-                                                    QItemSelectionModel::Rows);
+        StummWaehlen(ziel);
         scrollTo(ziel);
     }
-    stumm_ = false;
 }
 
 // Entf gehört der Tabelle, nicht dem gleichen Kurzbefehl des Fensters: ein Druck, ein Punkt.

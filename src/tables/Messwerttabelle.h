@@ -7,9 +7,9 @@
 
 namespace kinovark {
 
-// Wie eine Messwerttabelle aussieht: die ausführliche neben dem kleinen Diagramm oder die
-// schmale Wertetabelle neben dem großen.
-enum class Tabellenart { Ausfuehrlich, Vergroessert };
+// Wie eine Messwerttabelle aussieht: die ausführliche neben dem kleinen Diagramm, die
+// schmale Wertetabelle neben dem großen oder die Wertetabelle neben dem Video.
+enum class Tabellenart { Ausfuehrlich, Vergroessert, Videodaten };
 
 // Die Tabelle über einem Messwertmodell, mit selbst gezeichneten Zellen und Überschriften
 // (Achsenspalten fett, Vorzeichenfarben aus dem Wert, tiefgestellte Indizes). Zeile i zeigt
@@ -42,6 +42,12 @@ protected:
     bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
+    // Der Punkt, den eine Zeile meint: wie im Gitter zählt die Nummer in Spalte 0, also der
+    // letzte Punkt mit ihr, sonst 0.
+    int32_t IndexInZeile(int zeile) const;
+    const Projektdaten& Projekt() const { return projekt_; }
+    // Setzt die aktuelle Zeile, ohne ZeileGewaehlt auszulösen.
+    void StummWaehlen(const QModelIndex& ziel);
 
 private:
     void AktuelleZeileGeaendert(const QModelIndex& aktuell);

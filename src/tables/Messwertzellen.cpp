@@ -10,6 +10,8 @@ namespace {
 const QColor kGrau(128, 128, 128);
 const QColor kOrange(242, 193, 119);
 const QColor kKopfgrau(238, 238, 238);
+const QColor kGruen(0, 128, 0);
+const QColor kRot(255, 0, 0);
 
 // Tabellenzeile wie im Gitter gezählt: die Überschrift ist Zeile 0, Punkt 0 steht in Zeile 1.
 bool UngeradeZeile(int zeile) {
@@ -25,6 +27,26 @@ std::optional<Indexform> IndexformVon(const QString& kopf) {
         (kopf[1] != QLatin1Char('x') && kopf[1] != QLatin1Char('y')))
         return std::nullopt;
     return Indexform{kopf.left(1), kopf.mid(1, 1), kopf.mid(2)};
+}
+
+// Zentriert mit ganzzahliger Teilung, gemessen am Text selbst: links (Breite − Textbreite) / 2,
+// oben (Höhe − Texthöhe) / 2.
+void SchreibeZentriert(QPainter& maler, const QRect& feld, const QString& text) {
+    const QFontMetrics masse(maler.font());
+    const int links = feld.left() + (feld.width() - masse.horizontalAdvance(text)) / 2;
+    const int oben = feld.top() + (feld.height() - masse.height()) / 2;
+    maler.drawText(links, oben + masse.ascent(), text);
+}
+
+// Grün über, rot unter, grau auf der Null; ohne Zahl die Farbe `ohneZahl`.
+QColor Vorzeichenfarbe(double wert, QColor ohneZahl) {
+    if (std::isnan(wert))
+        return ohneZahl;
+    if (wert > 0)
+        return kGruen;
+    if (wert < 0)
+        return kRot;
+    return kGrau;
 }
 
 QFont Punktschrift(const char* familie, int punkte, bool fett) {
@@ -62,12 +84,14 @@ Zellaussehen AusfuehrlicheZelle(int zeile, bool achse, bool gewaehlt, double wer
     const QColor hintergrund = UngeradeZeile(zeile) ? QColor(Qt::white) : kKopfgrau;
     if (!achse)
         return {hintergrund, kGrau, false};
-    QColor schrift = kGrau;
-    if (wert > 0)
-        schrift = QColor(0, 128, 0);
-    else if (wert < 0)
-        schrift = QColor(255, 0, 0);
-    return {hintergrund, schrift, true};
+    return {hintergrund, Vorzeichenfarbe(wert, kGrau), true};
+}
+
+Zellaussehen VideotabellenZelle(int zeile, int spalte, bool gewaehlt, double wert) {
+    if (gewaehlt)
+        return {kOrange, Qt::black};
+    const QColor hintergrund = UngeradeZeile(zeile) ? QColor(Qt::white) : kKopfgrau;
+    return {hintergrund, spalte < 2 ? QColor(Qt::black) : Vorzeichenfarbe(wert, Qt::black)};
 }
 
 Zellaussehen VergroesserteZelle(int zeile, int spalte, bool gewaehlt, bool vorzeichen,
@@ -96,24 +120,48 @@ void Messwertzellen::paint(QPainter* maler, const QStyleOptionViewItem& option,
     const bool gewaehlt = option.state & QStyle::State_Selected;
     const double wert = index.data(kWertRolle).toDouble();
     const QString text = index.data(Qt::DisplayRole).toString();
-    const bool ausfuehrlich = tabelle_.Art() == Tabellenart::Ausfuehrlich;
-    const Zellaussehen aussehen =
-        ausfuehrlich
-            ? AusfuehrlicheZelle(index.row(), index.data(kAchsenRolle).toBool(), gewaehlt, wert)
-            : VergroesserteZelle(index.row(), index.column(), gewaehlt, tabelle_.Vorzeichen(),
-                                 index.model()->rowCount() > 1 || !text.isEmpty(), wert,
-                                 option.palette);
+    const Tabellenart art = tabelle_.Art();
+    Zellaussehen aussehen;
+    switch (art) {
+    case Tabellenart::Ausfuehrlich:
+        aussehen =
+            AusfuehrlicheZelle(index.row(), index.data(kAchsenRolle).toBool(), gewaehlt, wert);
+        break;
+    case Tabellenart::Vergroessert:
+        aussehen = VergroesserteZelle(index.row(), index.column(), gewaehlt, tabelle_.Vorzeichen(),
+                                      index.model()->rowCount() > 1 || !text.isEmpty(), wert,
+                                      option.palette);
+        break;
+    case Tabellenart::Videodaten:
+        aussehen = VideotabellenZelle(index.row(), index.column(), gewaehlt, wert);
+        break;
+    }
     maler->save();
     maler->fillRect(option.rect, aussehen.Hintergrund);
     QFont schrift = option.font;
     schrift.setBold(aussehen.Fett);
     maler->setFont(schrift);
     maler->setPen(aussehen.Schrift);
-    if (ausfuehrlich)
+    if (art == Tabellenart::Ausfuehrlich)
         maler->drawText(option.rect, Qt::AlignCenter, text);
+    else if (art == Tabellenart::Videodaten)
+        SchreibeZentriert(*maler, option.rect, text);
     else
         maler->drawText(option.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, text);
     maler->restore();
+}
+
+void Messwertkopf::VideokopfZeichnen(QPainter& maler, const QRect& feld,
+                                     const QString& kopf) const {
+    maler.save();
+    maler.fillRect(feld, kKopfgrau);
+    maler.setPen(QColor(208, 208, 208));
+    maler.drawLine(feld.topRight(), feld.bottomRight());
+    maler.drawLine(feld.bottomLeft(), feld.bottomRight());
+    maler.setFont(font());
+    maler.setPen(Qt::black);
+    SchreibeZentriert(maler, feld, kopf);
+    maler.restore();
 }
 
 Messwertkopf::Messwertkopf(Tabellenart art, QWidget* eltern)
@@ -121,6 +169,10 @@ Messwertkopf::Messwertkopf(Tabellenart art, QWidget* eltern)
 
 void Messwertkopf::paintSection(QPainter* maler, const QRect& feld, int abschnitt) const {
     const QString kopf = model()->headerData(abschnitt, Qt::Horizontal).toString();
+    if (art_ == Tabellenart::Videodaten) {
+        VideokopfZeichnen(*maler, feld, kopf);
+        return;
+    }
     const bool achse = model()->headerData(abschnitt, Qt::Horizontal, kAchsenRolle).toBool();
     const std::optional<Indexform> form = IndexformVon(kopf);
     const QColor knopf = palette().color(QPalette::Button);

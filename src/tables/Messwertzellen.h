@@ -20,7 +20,8 @@ private:
 };
 
 // Die Überschriften; vx, vy, ax und ay mit tiefgestelltem Index, in der ausführlichen Tabelle
-// fett, wenn die Spalte eine Achse zeigt.
+// fett, wenn die Spalte eine Achse zeigt. Die Wertetabelle der Videoansicht hat graue Felder mit
+// hellen Trennlinien.
 class Messwertkopf : public QHeaderView {
 public:
     Messwertkopf(Tabellenart art, QWidget* eltern);
@@ -29,6 +30,8 @@ protected:
     void paintSection(QPainter* maler, const QRect& feld, int abschnitt) const override;
 
 private:
+    void VideokopfZeichnen(QPainter& maler, const QRect& feld, const QString& kopf) const;
+
     Tabellenart art_;
 };
 
@@ -43,5 +46,7 @@ Zellaussehen AusfuehrlicheZelle(int zeile, bool achse, bool gewaehlt, double wer
 // Schmale Tabelle; `spalte` 0 ist die feste Nummernspalte.
 Zellaussehen VergroesserteZelle(int zeile, int spalte, bool gewaehlt, bool vorzeichen,
                                 bool mitPunkten, double wert, const QPalette& palette);
+// Wertetabelle der Videoansicht; Nummer und t schreiben schwarz, x und y nach dem Vorzeichen.
+Zellaussehen VideotabellenZelle(int zeile, int spalte, bool gewaehlt, double wert);
 
 } // namespace kinovark

@@ -8,7 +8,9 @@
 
 namespace kinovark {
 
-namespace {} // namespace
+int Nachkommastellen(Zahlformat format) {
+    return format == Zahlformat::Kurz ? 3 : 4;
+}
 
 bool FehlenderWert(Spalte spalte, long double wert) {
     // Nur die sechs Größen, die die Tabellen aus dem Punkt lesen; t, x, y stehen nie leer.
@@ -78,8 +80,8 @@ char* WertzeichenSchreiben(char* ziel, Spalte spalte, long double wert, Zahlform
     if (FehlenderWert(spalte, wert)) {
         return std::copy_n(kPlatzhalter, sizeof(kPlatzhalter) - 1, ziel);
     }
-    return format == Zahlformat::Kurz ? FestkommaSchreiben(ziel, wert, 4, 3, trenner)
-                                      : FestkommaSchreiben(ziel, wert, 5, 4, trenner);
+    const int dezimalen = Nachkommastellen(format);
+    return FestkommaSchreiben(ziel, wert, dezimalen + 1, dezimalen, trenner);
 }
 
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,

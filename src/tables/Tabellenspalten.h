@@ -21,6 +21,7 @@ inline constexpr char kPlatzhalter[] = "-----";
 
 // Zahlentext einer Zelle: kurzes (4/3) oder langes (5/4) Format.
 enum class Zahlformat { Kurz, Lang };
+int Nachkommastellen(Zahlformat format);
 
 // Überschrift mit der Längeneinheit des Projekts, etwa "vx [in m/s]".
 QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit);

@@ -62,7 +62,8 @@ TEST_F(Ansichten, OptionenSetzenDieProjektschalter) {
     EXPECT_FALSE(alle.isChecked());
 }
 
-TEST_F(Ansichten, TabellenansichtWaehltBeimErstenMalTxUndKeineTrendkurve) {
+// Die Achsenwahlen haben keine eigene Wahl: sie zeigen von Anfang an die Achsen des Projekts.
+TEST_F(Ansichten, TabellenansichtZeigtDieAchsenDesProjektsUndBeimErstenMalKeineTrendkurve) {
     KleinesVideoLaden();
     TrendkurveSpeichern(2);
     QTest::mouseClick(&Im<QToolButton>("SpeedButtonTabelle"), Qt::LeftButton);
@@ -70,8 +71,8 @@ TEST_F(Ansichten, TabellenansichtWaehltBeimErstenMalTxUndKeineTrendkurve) {
     AnsichtTabelle& tabelle = Tabellenansicht();
     EXPECT_TRUE(tabelle.isVisible());
     EXPECT_TRUE(Videoansicht().isHidden());
-    EXPECT_EQ(Element<QComboBox>(tabelle, "ComboBoxAbszisse").currentText(), "t");
-    EXPECT_EQ(Element<QComboBox>(tabelle, "ComboBoxOrdinate").currentText(), "x");
+    EXPECT_EQ(Element<QComboBox>(tabelle, "ComboBoxAbszisse").currentText(), "x");
+    EXPECT_EQ(Element<QComboBox>(tabelle, "ComboBoxOrdinate").currentText(), "y");
     EXPECT_EQ(Element<QComboBox>(tabelle, "ComboBoxRegressionsart").currentText(), "Keine");
     EXPECT_TRUE(Element<QWidget>(tabelle, "PanelFunction").isHidden());
     EXPECT_EQ(fenster->Projekt().Diagramm.TrendkurveUebernehmen, 0);

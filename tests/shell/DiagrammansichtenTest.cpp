@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <cmath>
 
@@ -82,6 +83,56 @@ TEST_F(DiagrammansichtTest, ZwischenZweiNahenPunktenGewinntDerSpaetere) {
     const auto& tabelle = Im<Messwerttabelle>("StringGridAusfuehrlicheMesswerte");
     EXPECT_EQ(tabelle.currentIndex().row(), 2);
     EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.MarkierterMesspunkt, 2);
+}
+
+// Zählt die Zeichnungen und Malereignisse einer Diagrammfläche, von einem Stand an, an dem
+// nichts mehr ansteht.
+class Malzaehler : public QObject {
+    Diagrammflaeche& flaeche_;
+
+public:
+    explicit Malzaehler(Diagrammflaeche& flaeche) : flaeche_(flaeche) {
+        flaeche.repaint();
+        QTest::qWait(30);
+        flaeche.installEventFilter(this);
+    }
+    ~Malzaehler() override { flaeche_.removeEventFilter(this); }
+
+    // Wartet auf das erste Malen und noch eine Weile darüber hinaus, damit ein zweites
+    // mitgezählt würde.
+    void Abwarten() {
+        QTest::qWaitFor([this] { return anzahl > 0; }, 2000);
+        QTest::qWait(30);
+    }
+
+    int anzahl = 0;
+    QSignalSpy zeichnungen{&flaeche_, &Diagrammflaeche::Gezeichnet};
+
+protected:
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint)
+            ++anzahl;
+        return false;
+    }
+};
+
+// Eine Wahl im Diagramm meldet Auswahl, Markierung und Videozeit nacheinander; das Diagramm wird
+// danach einmal gezeichnet und einmal gemalt, bei einem Treffer wie bei einem Fehlgriff.
+TEST_F(DiagrammansichtTest, EineWahlZeichnetDasDiagrammEinmal) {
+    struct Fall {
+        QPoint lage;
+        int32_t gewaehlt;
+    };
+    for (const Fall f : {Fall{Lage(3), 3}, Fall{QPoint(Bild().width() - 3, 3), -1}}) {
+        SCOPED_TRACE(f.gewaehlt);
+        Malzaehler malen(Bild());
+        QTest::mouseClick(&Bild(), Qt::LeftButton, {}, f.lage);
+        malen.Abwarten();
+        EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, f.gewaehlt);
+        EXPECT_EQ(Auswahl().MesspunktHervorgehoben, f.gewaehlt >= 0);
+        EXPECT_EQ(malen.zeichnungen.count(), 1);
+        EXPECT_EQ(malen.anzahl, 1);
+    }
 }
 
 TEST_F(DiagrammansichtTest, MittlereTasteWaehltNichtsLeereStelleHebtAuf) {
@@ -232,6 +283,21 @@ TEST_F(ZoomansichtTest, LoslassenInnerhalbVonFuenfPixelnWaehltDenPunkt) {
         EXPECT_EQ(Auswahl().MesspunktHervorgehoben, f.gewaehlt);
         EXPECT_EQ(fenster->Steuerung().Daten().Einstellungen.Videozeit, f.gewaehlt ? 80 : 0);
     }
+}
+
+// Die Wahl im großen Diagramm nimmt erst die Hervorhebung weg und wählt dann: ein Zeichnen, über
+// das der Trefferkreis kommt.
+TEST_F(ZoomansichtTest, EineWahlZeichnetDasGrosseDiagrammEinmal) {
+    // Die Maus steht schon dort: jede Bewegung zeichnet hier Diagramm und Fadenkreuz.
+    const QPoint punkt = LageIn(Gross(), 2);
+    QTest::mouseMove(&Gross(), punkt);
+    Malzaehler malen(Gross());
+    QTest::mousePress(&Gross(), Qt::LeftButton, {}, punkt);
+    QTest::mouseRelease(&Gross(), Qt::LeftButton, {}, punkt);
+    malen.Abwarten();
+    EXPECT_EQ(Auswahl().AusgewaehlterMesspunkt, 2);
+    EXPECT_EQ(malen.zeichnungen.count(), 1);
+    EXPECT_EQ(malen.anzahl, 1);
 }
 
 TEST_F(ZoomansichtTest, ZeilenwahlHebtDenPunktImGrossenDiagrammHervor) {

@@ -69,11 +69,11 @@ TEST_F(HauptfensterStart, TabelleLaesstSichOhneProjektNichtDruecken) {
 TEST_F(HauptfensterStart, WertetabelleHatKopfzeileUndLeereZeile) {
     const Wertetabelle& tabelle = Im<Wertetabelle>("StringGridWertetabelle");
     // Die Kopfzeile ist die Überschrift des Gitters, darunter eine leere Zeile.
-    ASSERT_EQ(tabelle.rowCount(), 1);
+    ASSERT_EQ(tabelle.model()->rowCount(), 1);
     for (int spalte = 1; spalte <= 3; ++spalte)
         EXPECT_EQ(tabelle.model()->headerData(spalte, Qt::Horizontal).toString(),
                   QStringList({"t", "x", "y"})[spalte - 1]);
-    EXPECT_EQ(tabelle.item(0, 1)->text(), "");
+    EXPECT_EQ(tabelle.model()->index(0, 1).data().toString(), "");
     EXPECT_EQ(tabelle.columnWidth(0), 30);
     EXPECT_EQ(tabelle.columnWidth(1), (tabelle.width() - 60) / 3);
 }
@@ -139,9 +139,9 @@ TEST_P(EntfTest, LoeschtGenauDenAusgewaehltenPunktDerGezeigtenAnsicht) {
     for (int i = 0; i < ansichten.size(); ++i)
         EXPECT_EQ(ansichten[i]->isVisible(), i == erwartet) << i;
     const Wertetabelle& tabelle = Im<Wertetabelle>("StringGridWertetabelle");
-    ASSERT_EQ(tabelle.rowCount(), 2);
-    EXPECT_EQ(tabelle.item(0, 0)->text(), "1");
-    EXPECT_EQ(tabelle.item(1, 0)->text(), "3");
+    ASSERT_EQ(tabelle.model()->rowCount(), 2);
+    EXPECT_EQ(tabelle.model()->index(0, 0).data().toString(), "1");
+    EXPECT_EQ(tabelle.model()->index(1, 0).data().toString(), "3");
 
     // Ein Schritt im Verlauf: "Rückgängig" bringt den Punkt an seinen Platz zurück.
     ASSERT_TRUE(Menue().Rueckgaengig->isEnabled());

@@ -15,8 +15,8 @@ using VideoansichtErfassung = VideoansichtTest;
 
 QStringList Spalte(const Wertetabelle& grid, int spalte) {
     QStringList texte;
-    for (int zeile = 0; zeile < grid.rowCount(); ++zeile)
-        texte << grid.item(zeile, spalte)->text();
+    for (int zeile = 0; zeile < grid.model()->rowCount(); ++zeile)
+        texte << grid.model()->index(zeile, spalte).data().toString();
     return texte;
 }
 
@@ -45,8 +45,8 @@ TEST_F(VideoansichtErfassung, GefuehrteKalibrierungNimmtErstDenViertenKlickAuf) 
     ASSERT_EQ(Punkte().size(), 1u);
     const Wertetabelle& grid = Im<Wertetabelle>("StringGridWertetabelle");
     EXPECT_EQ(grid.model()->headerData(2, Qt::Horizontal).toString(), "x [in m]");
-    EXPECT_EQ(grid.item(0, 2)->text(), "0,200");
-    EXPECT_EQ(grid.item(0, 3)->text(), "0,200");
+    EXPECT_EQ(grid.model()->index(0, 2).data().toString(), "0,200");
+    EXPECT_EQ(grid.model()->index(0, 3).data().toString(), "0,200");
 }
 
 TEST_F(VideoansichtErfassung, BezugslinieAufNachbarpixelnIstEinPixelLang) {
@@ -132,7 +132,8 @@ TEST_F(VideoansichtErfassung, ZeitnullpunktVerschiebtReglerbeschriftungUndTabell
     Klick({40, 60});
     ASSERT_EQ(Punkte().size(), 1u);
     EXPECT_EQ(Punkte()[0].t, 1240);
-    EXPECT_EQ(Im<Wertetabelle>("StringGridWertetabelle").item(0, 1)->text(), "0,000");
+    EXPECT_EQ(Im<Wertetabelle>("StringGridWertetabelle").model()->index(0, 1).data().toString(),
+              "0,000");
 }
 
 // Vier Punkte um den Ursprung (80, 60) bei Skalierung 0,01 m je Pixel.
