@@ -166,6 +166,11 @@ void Projektsteuerung::Wiederherstellen() {
     verlauf_.redo();
 }
 
+void Projektsteuerung::Gemeinsam(const std::function<void()>& aenderungen) {
+    const Sammlung sammlung(*this);
+    aenderungen();
+}
+
 void Projektsteuerung::VideozeitSetzen(int32_t t) {
     TProjektEinstellungen& e = projekt_.Einstellungen;
     const int32_t bildnummer = ZeitZuBildnummer(t, projekt_.Video.BilderProSekunde);

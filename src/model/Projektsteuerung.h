@@ -86,6 +86,9 @@ public:
     void Wiederherstellen();
 
     // --- Zustand (nicht im Verlauf) ---
+    // Mehrere Zustandsänderungen als ein Vorgang (eine Wahl: Auswahl, Markierung, Videozeit):
+    // jedes Signal kommt einmal, an seinem Ende, und die Ansichten zeichnen einmal.
+    void Gemeinsam(const std::function<void()>& aenderungen);
     // Setzt Videozeit und die Bildnummer dazu.
     void VideozeitSetzen(int32_t t);
     void AuswahlSetzen(const TMesspunktauswahl& auswahl);

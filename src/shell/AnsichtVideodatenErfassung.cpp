@@ -234,10 +234,11 @@ void AnsichtVideodaten::StringGridWertetabelleSelectCell(int32_t index) {
     TMesspunktauswahl auswahl = auswahl_;
     auswahl.AusgewaehlterMesspunkt = index;
     auswahl.MesspunktHervorgehoben = false;
-    steuerung_.AuswahlSetzen(auswahl);
-    steuerung_.MarkierungSetzen(false, 0);
-    GeheZu(punkte[size_t(index)].t);
-    steuerung_.MarkierungSetzen(true, index);
+    steuerung_.Gemeinsam([&] {
+        steuerung_.AuswahlSetzen(auswahl);
+        GeheZu(punkte[size_t(index)].t);
+        steuerung_.MarkierungSetzen(true, index);
+    });
 }
 
 void AnsichtVideodaten::MenuItemMesswertLoeschenClick() {

@@ -15,11 +15,11 @@ void PunktWaehlen(Projektsteuerung& steuerung, int32_t index, std::optional<QPoi
         auswahl.HervorhebungX = lage->x();
         auswahl.HervorhebungY = lage->y();
     }
-    steuerung.AuswahlSetzen(auswahl);
-    // Wie die Wertetabelle: erst die alte Markierung weg, dann springen, dann markieren.
-    steuerung.MarkierungSetzen(false, 0);
-    steuerung.VideozeitSetzen(punkte[size_t(index)].t);
-    steuerung.MarkierungSetzen(true, index);
+    steuerung.Gemeinsam([&] {
+        steuerung.AuswahlSetzen(auswahl);
+        steuerung.VideozeitSetzen(punkte[size_t(index)].t);
+        steuerung.MarkierungSetzen(true, index);
+    });
 }
 
 void HervorhebungAus(Projektsteuerung& steuerung) {

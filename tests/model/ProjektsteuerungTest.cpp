@@ -30,7 +30,8 @@ protected:
     // Klicks wie im Unterricht: jeder zur aktuellen Videozeit.
     void Klicken(int anzahl) {
         for (int i = 0; i < anzahl; ++i)
-            steuerung.MesspunktAufnehmen(100 + i, 200 - i, steuerung.Daten().Einstellungen.Videozeit, {});
+            steuerung.MesspunktAufnehmen(100 + i, 200 - i,
+                                         steuerung.Daten().Einstellungen.Videozeit, {});
     }
 
     void Auswaehlen(int32_t index) {
@@ -222,7 +223,9 @@ TEST_F(Steuerung, GespeichertBisZurNaechstenAenderung) {
 // Ein Klick meldet jedes betroffene Teil genau einmal, die Videozeit vor den Punkten.
 TEST_F(Steuerung, EinKlickMeldetJedesTeilEinmal) {
     std::vector<QString> meldungen;
-    const auto merke = [&](const char* name) { return [&meldungen, name] { meldungen.push_back(name); }; };
+    const auto merke = [&](const char* name) {
+        return [&meldungen, name] { meldungen.push_back(name); };
+    };
     QObject::connect(&steuerung, &Projektsteuerung::VideozeitGeaendert, merke("Videozeit"));
     QObject::connect(&steuerung, &Projektsteuerung::PunkteGeaendert, merke("Punkte"));
     QObject::connect(&steuerung, &Projektsteuerung::KalibrierungGeaendert, merke("Kalibrierung"));
@@ -234,6 +237,30 @@ TEST_F(Steuerung, EinKlickMeldetJedesTeilEinmal) {
     steuerung.VideozeitSetzen(1000);
     EXPECT_EQ(meldungen, (std::vector<QString>{"Videozeit"}));
     EXPECT_EQ(steuerung.Daten().Einstellungen.Bildnummer, 25);
+}
+
+// Eine Wahl ändert Auswahl, Videozeit und Markierung; jedes meldet sich einmal, dann einmal
+// Gemeldet, auf das hin die Ansichten zeichnen.
+TEST_F(Steuerung, GemeinsameAenderungenMeldenSichEinmalAmEnde) {
+    Klicken(3);
+    std::vector<QString> meldungen;
+    const auto merke = [&](const char* name) {
+        return [&meldungen, name] { meldungen.push_back(name); };
+    };
+    QObject::connect(&steuerung, &Projektsteuerung::VideozeitGeaendert, merke("Videozeit"));
+    QObject::connect(&steuerung, &Projektsteuerung::EinstellungenGeaendert, merke("Einstellungen"));
+    QObject::connect(&steuerung, &Projektsteuerung::AuswahlGeaendert, merke("Auswahl"));
+    QObject::connect(&steuerung, &Projektsteuerung::Gemeldet, merke("Gemeldet"));
+    steuerung.Gemeinsam([&] {
+        Auswaehlen(1);
+        steuerung.MarkierungSetzen(false, 0);
+        steuerung.VideozeitSetzen(40);
+        steuerung.MarkierungSetzen(true, 1);
+        EXPECT_TRUE(meldungen.empty());
+    });
+    EXPECT_EQ(meldungen,
+              (std::vector<QString>{"Videozeit", "Einstellungen", "Auswahl", "Gemeldet"}));
+    EXPECT_EQ(steuerung.Daten().Einstellungen.MarkierterMesspunkt, 1);
 }
 
 } // namespace
