@@ -63,12 +63,32 @@ long double Zehnerpotenz(int exponent) {
     return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
+// Die Teiler zwischen ganzzahligem Teil und Nachkommastellen, bis zu den 9 Nachkommastellen,
+// die Festkomma höchstens schreibt.
+constexpr std::array<uint64_t, 10> kGanzeZehnerpotenzen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
 // Exponent der höchsten Dezimalstelle eines positiven Betrags (123,4 -> 2; 0,04 -> -2).
 int DezimalExponent(long double betrag) {
-    // Schätzung aus dem Zweierexponenten, dann durch Vergleich genau gemacht.
+    // Fast alle Beträge liegen im Bereich der Tabellen: dort finden ein paar Vergleiche die
+    // Stelle schneller als jede Schätzung.
+    int exponent = 0;
+    if (betrag >= 1.0L && betrag < kZehnerpotenzen[kGroessterExponent]) {
+        while (betrag >= kZehnerpotenzen[exponent + 1]) {
+            ++exponent;
+        }
+        return exponent;
+    }
+    if (betrag < 1.0L && betrag >= kKehrwerte[kGroessterExponent]) {
+        do {
+            --exponent;
+        } while (betrag < kKehrwerte[-exponent]);
+        return exponent;
+    }
+    // Sonst eine Schätzung aus dem Zweierexponenten, dann durch Vergleich genau gemacht.
     int zweierExponent = 0;
     std::frexp(betrag, &zweierExponent);
-    int exponent = static_cast<int>(std::floor((zweierExponent - 1) * 0.30102999566398120));
+    exponent = static_cast<int>(std::floor((zweierExponent - 1) * 0.30102999566398120));
     while (betrag < Zehnerpotenz(exponent)) {
         --exponent;
     }
@@ -79,26 +99,27 @@ int DezimalExponent(long double betrag) {
 }
 
 // Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen, etwa 123 mit 4 als
-// "0,0123"; die Ziffern schreibt std::to_chars, der Trenner kommt dazwischen.
+// "0,0123": der ganzzahlige Teil über std::to_chars, dann der Trenner, dann die
+// Nachkommastellen mit führenden Nullen, von hinten geschrieben.
 char* FestkommaZiffern(char* ziel, bool negativ, uint64_t ziffern, int dezimalen,
                        std::string_view trenner) {
     if (negativ && ziffern != 0) { // "-0,0000" gäbe es nicht: kein Minus vor einer Null
         *ziel++ = '-';
     }
-    char roh[24];
-    const int anzahl = static_cast<int>(std::to_chars(roh, roh + sizeof(roh), ziffern).ptr - roh);
-    const int vorKomma = anzahl - dezimalen;
-    if (vorKomma > 0) {
-        ziel = std::copy_n(roh, vorKomma, ziel);
-    } else {
-        *ziel++ = '0';
+    const uint64_t teiler = kGanzeZehnerpotenzen[static_cast<size_t>(dezimalen)];
+    ziel = std::to_chars(ziel, ziel + 24, ziffern / teiler).ptr;
+    if (dezimalen == 0) {
+        return ziel;
     }
-    if (dezimalen > 0) {
-        ziel = std::copy(trenner.begin(), trenner.end(), ziel);
-        ziel = std::fill_n(ziel, std::max(0, -vorKomma), '0');
-        ziel = std::copy(roh + std::max(0, vorKomma), roh + anzahl, ziel);
+    for (const char zeichen : trenner) {
+        *ziel++ = zeichen;
     }
-    return ziel;
+    uint64_t nachkomma = ziffern % teiler;
+    for (int stelle = dezimalen - 1; stelle >= 0; --stelle) {
+        ziel[stelle] = static_cast<char>('0' + nachkomma % 10);
+        nachkomma /= 10;
+    }
+    return ziel + dezimalen;
 }
 
 // Exponentform mit `praezision` gültigen Stellen, etwa "1,2346E5".
