@@ -25,17 +25,19 @@ std::string Tabellentext(const Projektdaten& projekt) {
     text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 96);
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const Dezimaltrennzeichen trenner;
-    char puffer[kZahlzeichenHoechstens];
+    // Eine Zeile entsteht in einem eigenen Puffer und kommt in einem Stück an den Text.
+    char zeile[kAlleSpalten.size() * (kZahlzeichenHoechstens + 1) + 1];
     for (const auto& punkt : projekt.Messpunkte) {
+        char* ende = zeile;
         for (Spalte spalte : kAlleSpalten) {
             if (spalte != Spalte::Nummer) {
-                text += '\t';
+                *ende++ = '\t';
             }
             const long double wert = Spaltenwert(spalte, punkt, e, fein);
-            text.append(puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang,
-                                                     trenner.Text()));
+            ende = WertzeichenSchreiben(ende, spalte, wert, Zahlformat::Lang, trenner.Text());
         }
-        text += '\n';
+        *ende++ = '\n';
+        text.append(zeile, ende);
     }
     return text;
 }

@@ -74,11 +74,12 @@ Tabellenaufruf LiesTabellenaufruf(const QStringList& argumente, bool querErlaubt
     return aufruf;
 }
 
-Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt) {
+Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt,
+                                 Zellinhalt inhalt) {
     ProjektdateiLesen(projekt, aufruf.projekt);
     projekt.Projektdatei = QFileInfo(aufruf.projekt).absoluteFilePath();
     Auswahltabelle tabelle;
-    FuelleAuswahltabelle(tabelle, projekt, aufruf.spalten);
+    FuelleAuswahltabelle(tabelle, projekt, aufruf.spalten, inhalt);
     return tabelle;
 }
 

@@ -150,6 +150,19 @@ QByteArray GanzeDatei(QFile& datei) {
     return bytes;
 }
 
+// Eine Datei auf der Platte wird in den Speicher eingeblendet und dort zerlegt, statt sie erst
+// in einen eigenen Puffer zu kopieren: bei großen Projekten kostete die Kopie samt dem
+// zweiten Durchgang durch den Speicher mehr als das Zerlegen selbst.
+Projektdaten DateiZerlegen(QFile& datei, const QString& pfad) {
+    const qint64 groesse = datei.isSequential() ? 0 : datei.size();
+    if (groesse > 0) {
+        if (const uchar* abbild = datei.map(0, groesse)) {
+            return ProjektAusBytes(QByteArrayView(abbild, groesse), pfad);
+        }
+    }
+    return ProjektAusBytes(GanzeDatei(datei), pfad);
+}
+
 } // namespace
 
 QByteArray ProjektAlsBytes(const Projektdaten& projekt) {
@@ -194,9 +207,8 @@ void ProjektdateiLesen(Projektdaten& projekt, const QString& pfad) {
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw Fehler(NichtZuOeffnen(pfad));
     }
-    const QByteArray bytes = GanzeDatei(datei);
+    Projektdaten gelesen = DateiZerlegen(datei, pfad);
     datei.close();
-    Projektdaten gelesen = ProjektAusBytes(bytes, pfad);
     projekt.Dateiversion = gelesen.Dateiversion;
     projekt.Einstellungen = std::move(gelesen.Einstellungen);
     projekt.Video = std::move(gelesen.Video);
