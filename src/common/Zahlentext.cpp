@@ -63,6 +63,17 @@ long double Zehnerpotenz(int exponent) {
     return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
+// Rundet einen Betrag (nicht negativ) wie std::round, Hälften von der Null weg, ohne den
+// Aufruf der Bibliothek: der Nachkommateil einer Gleitkommazahl ist immer exakt darstellbar,
+// der Vergleich mit 0,5 also genau.
+long double BetragRunden(long double betrag) {
+    if (!(betrag < 0x1p62L)) {
+        return std::round(betrag);
+    }
+    const auto ganz = static_cast<int64_t>(betrag);
+    return static_cast<long double>(ganz + (betrag - static_cast<long double>(ganz) >= 0.5L));
+}
+
 // Die Teiler zwischen ganzzahligem Teil und Nachkommastellen, bis zu den 9 Nachkommastellen,
 // die Festkomma höchstens schreibt.
 constexpr std::array<uint64_t, 10> kGanzeZehnerpotenzen = {
@@ -98,9 +109,35 @@ int DezimalExponent(long double betrag) {
     return exponent;
 }
 
+// Die hundert Ziffernpaare "00" bis "99": zwei Stellen mit einer Division.
+constexpr std::array<char, 200> ZiffernpaareTabelle() {
+    std::array<char, 200> tabelle{};
+    for (size_t i = 0; i < 100; ++i) {
+        tabelle[2 * i] = static_cast<char>('0' + i / 10);
+        tabelle[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return tabelle;
+}
+constexpr auto kZiffernpaare = ZiffernpaareTabelle();
+
+// Schreibt genau `stellen` Ziffern von `zahl` (mit führenden Nullen) von hinten nach vorn,
+// je Schritt zwei.
+void StellenSchreiben(char* ziel, uint64_t zahl, int stellen) {
+    while (stellen >= 2) {
+        stellen -= 2;
+        const size_t paar = 2 * static_cast<size_t>(zahl % 100);
+        ziel[stellen] = kZiffernpaare[paar];
+        ziel[stellen + 1] = kZiffernpaare[paar + 1];
+        zahl /= 100;
+    }
+    if (stellen == 1) {
+        ziel[0] = static_cast<char>('0' + zahl % 10);
+    }
+}
+
 // Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen, etwa 123 mit 4 als
 // "0,0123": der ganzzahlige Teil über std::to_chars, dann der Trenner, dann die
-// Nachkommastellen mit führenden Nullen, von hinten geschrieben.
+// Nachkommastellen mit führenden Nullen.
 char* FestkommaZiffern(char* ziel, bool negativ, uint64_t ziffern, int dezimalen,
                        std::string_view trenner) {
     if (negativ && ziffern != 0) { // "-0,0000" gäbe es nicht: kein Minus vor einer Null
@@ -111,14 +148,12 @@ char* FestkommaZiffern(char* ziel, bool negativ, uint64_t ziffern, int dezimalen
     if (dezimalen == 0) {
         return ziel;
     }
-    for (const char zeichen : trenner) {
-        *ziel++ = zeichen;
+    if (trenner.size() == 1) {
+        *ziel++ = trenner.front();
+    } else {
+        ziel = std::copy(trenner.begin(), trenner.end(), ziel);
     }
-    uint64_t nachkomma = ziffern % teiler;
-    for (int stelle = dezimalen - 1; stelle >= 0; --stelle) {
-        ziel[stelle] = static_cast<char>('0' + nachkomma % 10);
-        nachkomma /= 10;
-    }
+    StellenSchreiben(ziel, ziffern % teiler, dezimalen);
     return ziel + dezimalen;
 }
 
@@ -223,7 +258,7 @@ char* FestkommaSchreiben(char* ziel, long double wert, int praezision, int dezim
     if (stellen < 0) {
         return ExponentZeichen(ziel, negativ, betrag, praezision, trenner);
     }
-    const long double gerundet = std::round(betrag * Zehnerpotenz(stellen));
+    const long double gerundet = BetragRunden(betrag * Zehnerpotenz(stellen));
     if (gerundet >= Zehnerpotenz(praezision + stellen)) {
         // Das Runden hat eine Stelle vor dem Komma hinzugefügt (9999,7 -> 10000).
         return ExponentZeichen(ziel, negativ, betrag, praezision, trenner);
