@@ -1,6 +1,7 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 #include "common/Fehler.h"
+#include "common/Speicherseiten.h"
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
@@ -23,6 +24,7 @@ std::string Tabellentext(const Projektdaten& projekt) {
     }
     std::string text = (koepfe.join(QLatin1Char('\t')) + QLatin1Char('\n')).toStdString();
     text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 96);
+    GrosseSeitenErbitten(text);
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const Dezimaltrennzeichen trenner;
     // Eine Zeile entsteht in einem eigenen Puffer und kommt in einem Stück an den Text.

@@ -2,6 +2,7 @@
 
 #include "common/DateiSchreiben.h"
 #include "common/Fehler.h"
+#include "common/Speicherseiten.h"
 #include "model/Dateiabbild.h"
 
 #include <QFile>
@@ -14,6 +15,8 @@ constexpr int32_t kGeschriebeneVersion = 120;
 constexpr int kKopfGroesse = 4 + 128 + 272 + 148;
 constexpr int kPunktGroesse = 328;
 constexpr int kZusatzGroesse = 256;
+// So viele Punkte vor dem gerade gelesenen fordert das Lesen schon aus dem Speicher an.
+constexpr int kPunkteVoraus = 8;
 
 // Eine Beschreibung der Felder je Block dient beiden Richtungen: `A` ist Leser oder Schreiber,
 // `E` der Block (beim Schreiben const).
@@ -111,8 +114,10 @@ Projektdaten Zerlegen(Leser& leser, const QString& pfad) {
     // Jeder Punkt wird im Cache gelesen und dann einmal in die Liste geschrieben; bei
     // 100 000 Punkten ist das merklich schneller als erst alle anzulegen und dann zu füllen.
     projekt.Messpunkte.reserve(static_cast<size_t>(anzahl));
+    GrosseSeitenErbitten(projekt.Messpunkte);
     for (int32_t i = 0; i < anzahl; ++i) {
         TMesspunkt punkt;
+        leser.Vorausladen(kPunktGroesse * kPunkteVoraus);
         Block(leser, punkt);
         projekt.Messpunkte.push_back(std::move(punkt));
     }
@@ -157,6 +162,7 @@ Projektdaten DateiZerlegen(QFile& datei, const QString& pfad) {
     const qint64 groesse = datei.isSequential() ? 0 : datei.size();
     if (groesse > 0) {
         if (const uchar* abbild = datei.map(0, groesse)) {
+            SeitenVorabEinblenden(abbild, static_cast<size_t>(groesse));
             return ProjektAusBytes(QByteArrayView(abbild, groesse), pfad);
         }
     }

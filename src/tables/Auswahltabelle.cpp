@@ -1,5 +1,6 @@
 #include "tables/Auswahltabelle.h"
 
+#include "common/Speicherseiten.h"
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 
@@ -58,9 +59,12 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, Projektdaten& projekt,
     if (inhalt == Zellinhalt::TexteUndWerte) {
         tabelle.Zeichen.reserve(zellen * 10); // "-187,5000" und kürzer, meist
         tabelle.Enden.reserve(zellen);
+        GrosseSeitenErbitten(tabelle.Zeichen);
+        GrosseSeitenErbitten(tabelle.Enden);
     }
     tabelle.Werte.clear();
     tabelle.Werte.reserve(zellen);
+    GrosseSeitenErbitten(tabelle.Werte);
     const Dezimaltrennzeichen trenner;
     for (Spalte spalte : tabelle.Spalten) {
         tabelle.Koepfe.push_back(Spaltenkopf(spalte, projekt.Einstellungen.Laengeneinheit));
