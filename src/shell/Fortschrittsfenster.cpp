@@ -27,6 +27,9 @@ Fortschrittsfenster::Fortschrittsfenster(const QString& titel, const QString& te
     setObjectName(QStringLiteral("Fortschrittsfenster"));
     setWindowTitle(titel);
     setWindowModality(Qt::WindowModal);
+    // Nur Titel und Schließen: ein Fortschritt wird weder groß noch klein gemacht.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(new QLabel(text, this));
     ProgressBarFortschritt = new QProgressBar(this);
@@ -38,6 +41,7 @@ Fortschrittsfenster::Fortschrittsfenster(const QString& titel, const QString& te
     abbrechen->setObjectName(QStringLiteral("ButtonAbbrechen"));
     spalte->addWidget(abbrechen, 0, Qt::AlignRight);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    spalte->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Fortschrittsfenster::AnteilZeigen(double anteil) {
