@@ -7,6 +7,7 @@
 #include "diagrams/Diagrammdatei.h"
 #include "model/Kinematik.h"
 #include "shell/Ausgabedatei.h"
+#include "shell/Fortschrittsfenster.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,7 +184,9 @@ bool TDialogDiagrammExportieren::TastaturabfrageInt(QLineEdit& feld, const QStri
     return !erlaubt;
 }
 
-// Misslingt das Schreiben, bleibt der Dialog offen und eine vorhandene Datei unverändert.
+// Misslingt das Schreiben oder bricht der Benutzer es ab, bleibt der Dialog offen und eine
+// vorhandene Datei unverändert. Gezeichnet und geschrieben wird auf einem eigenen Thread mit
+// einer Kopie des Projekts, damit das Fenster bei vielen Punkten bedienbar bleibt.
 void TDialogDiagrammExportieren::ButtonExportierenClick() {
     QString filter;
     const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
@@ -194,12 +197,18 @@ void TDialogDiagrammExportieren::ButtonExportierenClick() {
         return;
     }
     const Ausgabedatei datei = AusgabedateiWaehlen(Filtereintraege(), filter, *pfad);
+    bool fertig = false;
     const bool geschrieben = Absichern(this, [&] {
-        Projektdaten projekt = steuerung_.Daten();
-        BerechneAlleMesspunkte(projekt);
-        SchreibeDiagrammdatei(projekt, ImageExportGraph.size(), datei.pfad, kFormate[datei.art]);
+        fertig = ImHintergrund(
+            this, QStringLiteral("Diagramm exportieren"),
+            QStringLiteral("Das Diagramm wird exportiert ..."),
+            [projekt = steuerung_.Daten(), groesse = ImageExportGraph.size(), pfad = datei.pfad,
+             format = kFormate[datei.art]](const Fortschritt& fortschritt) mutable {
+                BerechneAlleMesspunkte(projekt);
+                SchreibeDiagrammdatei(projekt, groesse, pfad, format, fortschritt);
+            });
     });
-    if (geschrieben) {
+    if (geschrieben && fertig) {
         AusgabeordnerMerken(Ausgabeart::Diagramm, datei.pfad);
         accept();
     }

@@ -10,7 +10,6 @@
 #include "tables/XlsxDatei.h"
 
 #include <QPushButton>
-#include <QScopeGuard>
 #include <exception>
 
 namespace kinovark {
@@ -39,12 +38,6 @@ void TDialogTabelleExportieren::SpaltenGewaehlt(bool etwas) {
     ButtonExportieren->setEnabled(etwas);
 }
 
-void TDialogTabelleExportieren::reject() {
-    if (!exportLaeuft_) {
-        Spaltendialog::reject();
-    }
-}
-
 // Die Arbeit bekommt eine Kopie der Tabelle: der Benutzer kann die Haken ändern, bevor das
 // Fortschrittsfenster erscheint, und jeder Haken füllt die Tabelle des Dialogs neu.
 bool TDialogTabelleExportieren::Exportieren(int art, const QString& pfad) {
@@ -52,8 +45,6 @@ bool TDialogTabelleExportieren::Exportieren(int art, const QString& pfad) {
                                           const Fortschritt&) = {
         SchreibeXlsDatei, SchreibeXlsxDatei, SchreibeCsvDatei};
     const auto schreiber = kSchreiber[art >= 0 && art < 3 ? art : 0];
-    exportLaeuft_ = true;
-    const auto ende = qScopeGuard([this] { exportLaeuft_ = false; });
     return ImHintergrund(this, QStringLiteral("Tabelle exportieren"),
                          QStringLiteral("Die Tabelle wird exportiert ..."),
                          [tabelle = Tabelle(), pfad, schreiber](const Fortschritt& fortschritt) {
@@ -65,9 +56,6 @@ bool TDialogTabelleExportieren::Exportieren(int art, const QString& pfad) {
 // Datei zurück; die Meldung sagt auch, woran es lag (etwa zu viele Zeilen für .xls). Nach einem
 // Abbruch bleibt der Dialog ebenso offen, ohne Meldung.
 void TDialogTabelleExportieren::ButtonExportierenClick() {
-    if (exportLaeuft_) {
-        return;
-    }
     QString filter;
     const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
         this, Filtereintraege().join(QStringLiteral(";;")), QStringLiteral("xls"), &filter,

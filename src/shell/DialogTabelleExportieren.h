@@ -15,9 +15,6 @@ public:
 
     static const QStringList& Filtereintraege();
 
-    // Solange ein Export läuft, bleibt der Dialog offen (Escape, Schließen).
-    void reject() override;
-
 private:
     void SpaltenGewaehlt(bool etwas) override;
     void ButtonExportierenClick();
@@ -27,7 +24,6 @@ private:
 
     QPushButton* ButtonExportieren;
     QPushButton* ButtonAbbrechen;
-    bool exportLaeuft_ = false;
 };
 
 } // namespace kinovark

@@ -2,6 +2,8 @@
 
 #include "common/Hintergrundauftrag.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
@@ -19,6 +21,44 @@ namespace {
 constexpr int kBalkenende = 1000;
 // So oft holt die Oberfläche den Stand der Arbeit ab.
 constexpr int kTaktMs = 50;
+
+// Hält Eingaben und das Schließen von einem Fenster fern, solange seine Arbeit läuft: bevor das
+// Fortschrittsfenster es sperrt, könnte ein zweiter Klick sonst eine zweite Arbeit beginnen oder
+// der Dialog sich schließen, während die Arbeit noch läuft.
+class Eingabesperre : public QObject {
+public:
+    explicit Eingabesperre(QWidget* fenster) : fenster_(fenster->window()) {
+        qApp->installEventFilter(this);
+    }
+    ~Eingabesperre() override { qApp->removeEventFilter(this); }
+    Eingabesperre(const Eingabesperre&) = delete;
+    Eingabesperre& operator=(const Eingabesperre&) = delete;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        const auto* element = qobject_cast<QWidget*>(ziel);
+        return element != nullptr && element->window() == fenster_ && IstEingabe(ereignis->type());
+    }
+
+private:
+    static bool IstEingabe(QEvent::Type art) {
+        switch (art) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut:
+        case QEvent::Close:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    QWidget* fenster_;
+};
 
 } // namespace
 
@@ -55,6 +95,7 @@ bool ImHintergrund(QWidget* fenster, const QString& titel, const QString& text,
     bool abgebrochen = false;
     std::exception_ptr fehler;
 
+    const Eingabesperre sperre(fenster);
     Fortschrittsfenster anzeige(titel, text, fenster);
     QObject::connect(&anzeige, &QDialog::rejected, [&abbrechen] { abbrechen = true; });
     QTimer erscheinen;

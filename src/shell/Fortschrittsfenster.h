@@ -30,6 +30,7 @@ inline constexpr int kFortschrittNachMs = 500;
 // Fortschrittsfenster modal zu `fenster`; sein "Abbrechen" bittet die Arbeit über ihren
 // Fortschritt, bald zu enden. Liefert true, wenn die Arbeit fertig wurde, false nach einem
 // Abbruch; wirft die Arbeit einen Fehler, kommt er hier im Thread der Oberfläche wieder heraus.
+// Solange sie läuft, nimmt das Fenster von `fenster` keine Eingaben an und schließt sich nicht.
 // Die Arbeit darf nichts lesen, was die Oberfläche derweil ändern kann: sie bekommt eine Kopie.
 bool ImHintergrund(QWidget* fenster, const QString& titel, const QString& text,
                    const std::function<void(const Fortschritt&)>& arbeit);

@@ -20,6 +20,7 @@ struct Beobachtung {
     int takte = 0;              // Takte der Ereignisschleife vor dem Fortschrittsfenster
     qint64 erschienenNach = -1; // ms nach dem Klick auf "Exportieren"
     int balken = -1;            // Stand des Balkens, als es erschien
+    int geschlossen = 0;        // wie oft der Exportdialog sich schließen ließ
 };
 
 class Hintergrundexport : public FensterTest {
@@ -39,10 +40,14 @@ protected:
         rueckfragen.beiModal = [&beobachtung](QDialog& dialog) {
             QElapsedTimer uhr;
             QTimer takt;
+            QObject::connect(&dialog, &QDialog::finished, [&] { ++beobachtung.geschlossen; });
             QObject::connect(&takt, &QTimer::timeout, [&] {
                 auto* fortschritt = dialog.findChild<QDialog*>("Fortschrittsfenster");
                 if (fortschritt == nullptr || !fortschritt->isVisible()) {
-                    ++beobachtung.takte;
+                    // Escape, bevor der Fortschritt erscheint, schließt den Dialog nicht.
+                    if (++beobachtung.takte == 1) {
+                        QTest::keyClick(&dialog, Qt::Key_Escape);
+                    }
                     return;
                 }
                 takt.stop();
@@ -65,7 +70,8 @@ protected:
 };
 
 // Nach einer halben Sekunde erscheint der Fortschritt mit einem Balken, der schon vorangekommen
-// ist; bis dahin lief die Ereignisschleife weiter. "Abbrechen" beendet den Export ohne Meldung:
+// ist; bis dahin lief die Ereignisschleife weiter, und Escape schloss den Dialog nicht, dessen
+// Export noch lief. "Abbrechen" beendet den Export ohne Meldung:
 // ohne ältere Datei entsteht keine, eine ältere gleichen Namens bleibt Byte für Byte erhalten,
 // und neben ihr bleibt nichts zurück.
 TEST_F(Hintergrundexport, AbbrechenLaesstKeineNeueDateiUndDieAlteUnveraendert) {
@@ -89,6 +95,7 @@ TEST_F(Hintergrundexport, AbbrechenLaesstKeineNeueDateiUndDieAlteUnveraendert) {
         EXPECT_GE(beobachtung.takte, 10);
         EXPECT_GT(beobachtung.balken, 0);
         EXPECT_LT(beobachtung.balken, 1000);
+        EXPECT_EQ(beobachtung.geschlossen, 0);
         EXPECT_TRUE(rueckfragen.meldungen.isEmpty())
             << rueckfragen.meldungen.join('\n').toStdString();
         const QStringList erwartet =
