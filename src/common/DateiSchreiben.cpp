@@ -2,6 +2,8 @@
 
 #include "common/Fehler.h"
 
+#include <fcntl.h>
+
 namespace kinovark {
 
 SichereDatei::SichereDatei(const QString& pfad) : datei_(pfad) {
@@ -16,6 +18,13 @@ void SichereDatei::Schreiben(QByteArrayView stueck) {
     if (datei_.write(stueck.data(), stueck.size()) != stueck.size()) {
         Scheitern();
     }
+    // QSaveFile wartet beim Festschreiben, bis alles auf der Platte steht. Jedes Stück geht
+    // darum gleich auf den Weg dorthin, während die Arbeit das nächste schreibt; am Ende bleibt
+    // nur das Warten auf den Rest.
+#ifdef SYNC_FILE_RANGE_WRITE
+    sync_file_range(datei_.handle(), geschrieben_, stueck.size(), SYNC_FILE_RANGE_WRITE);
+#endif
+    geschrieben_ += stueck.size();
 }
 
 void SichereDatei::Festschreiben() {

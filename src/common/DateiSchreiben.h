@@ -21,6 +21,7 @@ private:
     [[noreturn]] void Scheitern() const;
 
     QSaveFile datei_;
+    qint64 geschrieben_ = 0;
 };
 
 // Schreibt `inhalt` in einem Zug nach `pfad`, über eine SichereDatei.
