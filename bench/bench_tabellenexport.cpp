@@ -1,5 +1,5 @@
+#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "model/Projektsteuerung.h"
 #include "support/Projektbau.h"
 #include "tables/CsvDatei.h"
 #include "tables/Tabellendruck.h"
@@ -11,10 +11,15 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -22,17 +27,18 @@ using namespace kinovark;
 
 namespace {
 
-using Schreiber = void (*)(const Auswahltabelle&, const QString&);
+using Schreiber = void (*)(const Auswahltabelle&, const QString&, const Fortschritt&);
 
-// Ein Export, wie der Benutzer ihn auslöst: Punkte nachrechnen, Tabelle füllen, Datei schreiben.
-void Export(benchmark::State& state, Schreiber schreiber, const char* endung) {
+// Ein Export, wie kinovark-cli ihn ausführt: die Tabelle mit dem füllen, was das Format liest,
+// Datei schreiben.
+void Export(benchmark::State& state, Schreiber schreiber, const char* endung, Zellinhalt inhalt) {
     const Projektdaten projekt = Durchgerechnet(ProjektMitWurf(static_cast<int>(state.range(0))));
     const QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("tabelle.") + QLatin1String(endung));
     for (auto _ : state) {
         Auswahltabelle tabelle;
-        FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt);
-        schreiber(tabelle, pfad);
+        FuelleAuswahltabelle(tabelle, projekt, kAlleSpaltenGewaehlt, inhalt);
+        schreiber(tabelle, pfad, {});
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -46,7 +52,7 @@ void XlsxNurSchreiben(benchmark::State& state) {
     const QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("tabelle.xlsx"));
     for (auto _ : state) {
-        SchreibeXlsxDatei(tabelle, pfad);
+        SchreibeXlsxDatei(tabelle, pfad, {});
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -94,25 +100,54 @@ void XlsxBibliothekAllein(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Startet kinovark-cli mit `argumente`, die Ausgabe ins Leere, und wartet auf sein Ende;
+// liefert den Rückgabewert und addiert die Rechenzeit des Prozesses in Sekunden. posix_spawn
+// und wait4 messen den Prozess selbst, ohne die Ereignisschleife, die ein QProcess dazu braucht.
+int CliAusfuehren(const std::vector<std::string>& argumente, double& rechenzeit) {
+    std::vector<char*> argv;
+    for (const std::string& argument : argumente) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t kind = 0;
+    const int gestartet = posix_spawn(&kind, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    int status = 0;
+    rusage verbrauch{};
+    if (gestartet != 0 || wait4(kind, &status, 0, &verbrauch) != kind || !WIFEXITED(status)) {
+        return -1;
+    }
+    for (const timeval& zeit : {verbrauch.ru_utime, verbrauch.ru_stime}) {
+        rechenzeit += double(zeit.tv_sec) + double(zeit.tv_usec) * 1e-6;
+    }
+    return WEXITSTATUS(status);
+}
+
 // Ein ganzer Lauf von kinovark-cli auf einem gespeicherten Projekt, vom Start des Prozesses bis
-// zur fertigen Ausgabe: was ein Skript erlebt.
+// zu seinem Ende mit fertiger Ausgabe: was ein Skript erlebt.
 void CliLauf(benchmark::State& state, const char* befehl, const char* endung) {
     const QTemporaryDir ordner;
     const QString projektdatei = ordner.filePath(QStringLiteral("wurf.Kinovark"));
     ProjektdateiSchreiben(ProjektMitWurf(static_cast<int>(state.range(0))), projektdatei);
-    QStringList argumente = {QLatin1String(befehl), projektdatei};
+    std::vector<std::string> argumente = {KINOVARK_CLI, befehl, projektdatei.toStdString()};
     if (endung != nullptr) {
-        argumente << ordner.filePath(QStringLiteral("tabelle.") + QLatin1String(endung));
+        argumente.push_back(
+            ordner.filePath(QStringLiteral("tabelle.") + QLatin1String(endung)).toStdString());
     }
+    // Die Rechenzeit des Prozesses neben der Uhrzeit: auf einer belebten Maschine wartet ein
+    // Lauf auch auf andere, und die Uhrzeit allein sagt dann wenig über das Programm.
+    double rechenzeit = 0;
     for (auto _ : state) {
-        QProcess prozess;
-        prozess.setStandardOutputFile(QProcess::nullDevice());
-        prozess.start(QStringLiteral(KINOVARK_CLI), argumente);
-        if (!prozess.waitForFinished(60000) || prozess.exitCode() != 0) {
+        if (CliAusfuehren(argumente, rechenzeit) != 0) {
             state.SkipWithError("kinovark-cli ist gescheitert");
             break;
         }
     }
+    state.counters["ProzessCpuMs"] =
+        benchmark::Counter(rechenzeit * 1000, benchmark::Counter::kAvgIterations);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -130,13 +165,13 @@ void CliXlsx(benchmark::State& state) {
 }
 
 void XlsExport(benchmark::State& state) {
-    Export(state, SchreibeXlsDatei, "xls");
+    Export(state, SchreibeXlsDatei, "xls", Zellinhalt::TexteUndWerte);
 }
 void XlsxExport(benchmark::State& state) {
-    Export(state, SchreibeXlsxDatei, "xlsx");
+    Export(state, SchreibeXlsxDatei, "xlsx", Zellinhalt::TexteUndWerte);
 }
 void CsvExport(benchmark::State& state) {
-    Export(state, SchreibeCsvDatei, "csv");
+    Export(state, SchreibeCsvDatei, "csv", Zellinhalt::NurWerte);
 }
 
 // Der Ausdruck aller Spalten auf A4 hoch in ein PDF im Speicher.

@@ -2,8 +2,8 @@
 #include "cli/Befehle.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
+#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "model/Projektsteuerung.h"
 #include "trend/Ausgleich.h"
 
 #include <array>

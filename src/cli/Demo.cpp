@@ -6,7 +6,6 @@
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "model/Projektsteuerung.h"
 #include "video/Videoschreiber.h"
 
 #include <QDir>

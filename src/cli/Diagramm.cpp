@@ -5,8 +5,8 @@
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
 #include "diagrams/Diagrammgroessen.h"
+#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "model/Projektsteuerung.h"
 
 #include <QFileInfo>
 #include <optional>

@@ -12,19 +12,22 @@ namespace kinovark {
 
 namespace {
 
-using Schreiber = void (*)(const Auswahltabelle&, const QString&);
+struct Schreiber {
+    void (*schreiben)(const Auswahltabelle&, const QString&, const Fortschritt&);
+    Zellinhalt liest;
+};
 
 // Das Format folgt der Endung der Ausgabedatei.
 Schreiber SchreiberFuer(const QString& ausgabe) {
     const QString endung = QFileInfo(ausgabe).suffix().toLower();
     if (endung == QLatin1String("xls")) {
-        return SchreibeXlsDatei;
+        return {SchreibeXlsDatei, Zellinhalt::TexteUndWerte};
     }
     if (endung == QLatin1String("xlsx")) {
-        return SchreibeXlsxDatei;
+        return {SchreibeXlsxDatei, Zellinhalt::TexteUndWerte};
     }
     if (endung == QLatin1String("csv")) {
-        return SchreibeCsvDatei;
+        return {SchreibeCsvDatei, Zellinhalt::NurWerte};
     }
     throw Fehler(MitPlatzhalter(
         QStringLiteral("Das Tabellenformat von %s ist unbekannt (xls, xlsx oder csv)"), ausgabe));
@@ -43,7 +46,8 @@ int BefehlExport(const QStringList& argumente) {
         }
         const Schreiber schreiber = SchreiberFuer(aufruf.ausgabe);
         Projektdaten projekt;
-        schreiber(TabelleAusProjekt(aufruf, projekt), aufruf.ausgabe);
+        schreiber.schreiben(TabelleAusProjekt(aufruf, projekt, schreiber.liest), aufruf.ausgabe,
+                            {});
     } catch (const Fehler& fehler) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;

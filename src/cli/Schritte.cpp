@@ -3,8 +3,8 @@
 #include "cli/Videoaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
-#include "video/Videoquelle.h"
 #include "model/Zeitachse.h"
+#include "video/Videoquelle.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "model/Projektdatei.h"
-#include "model/Zeitlupe.h"
 #include "model/Videosuche.h"
+#include "model/Zeitlupe.h"
 #include "video/Videoquelle.h"
 
 #include <QFile>

@@ -1,9 +1,10 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 #include "common/Fehler.h"
+#include "common/Speicherseiten.h"
 #include "common/Zahlentext.h"
+#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "model/Projektsteuerung.h"
 #include "tables/Tabellenspalten.h"
 
 #include <string>
@@ -23,19 +24,22 @@ std::string Tabellentext(const Projektdaten& projekt) {
     }
     std::string text = (koepfe.join(QLatin1Char('\t')) + QLatin1Char('\n')).toStdString();
     text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 96);
+    GrosseSeitenErbitten(text);
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const Dezimaltrennzeichen trenner;
-    char puffer[kZahlzeichenHoechstens];
+    // Eine Zeile entsteht in einem eigenen Puffer und kommt in einem Stück an den Text.
+    char zeile[kAlleSpalten.size() * (kZahlzeichenHoechstens + 1) + 1];
     for (const auto& punkt : projekt.Messpunkte) {
+        char* ende = zeile;
         for (Spalte spalte : kAlleSpalten) {
             if (spalte != Spalte::Nummer) {
-                text += '\t';
+                *ende++ = '\t';
             }
             const long double wert = Spaltenwert(spalte, punkt, e, fein);
-            text.append(puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang,
-                                                     trenner.Text()));
+            ende = WertzeichenSchreiben(ende, spalte, wert, Zahlformat::Lang, trenner.Text());
         }
-        text += '\n';
+        *ende++ = '\n';
+        text.append(zeile, ende);
     }
     return text;
 }

@@ -1,8 +1,8 @@
 #include "cli/Tabellenaufruf.h"
 
 #include "common/Fehler.h"
+#include "model/Kinematik.h"
 #include "model/Projektdatei.h"
-#include "model/Projektsteuerung.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -75,12 +75,13 @@ Tabellenaufruf LiesTabellenaufruf(const QStringList& argumente, bool querErlaubt
     return aufruf;
 }
 
-Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt) {
+Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt,
+                                 Zellinhalt inhalt) {
     ProjektdateiLesen(projekt, aufruf.projekt);
     projekt.Projektdatei = QFileInfo(aufruf.projekt).absoluteFilePath();
     projekt = Durchgerechnet(std::move(projekt));
     Auswahltabelle tabelle;
-    FuelleAuswahltabelle(tabelle, projekt, aufruf.spalten);
+    FuelleAuswahltabelle(tabelle, projekt, aufruf.spalten, inhalt);
     return tabelle;
 }
 

@@ -21,8 +21,9 @@ struct Tabellenaufruf {
 Tabellenaufruf LiesTabellenaufruf(const QStringList& argumente, bool querErlaubt,
                                   bool& vollstaendig);
 
-// Liest das Projekt und füllt die Tabelle der gewählten Spalten. Projektdatei ist danach der
-// volle Pfad der Datei, wie nach dem Laden im Fenster.
-Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt);
+// Liest das Projekt und füllt die Tabelle der gewählten Spalten mit dem, was die Ausgabe liest.
+// Projektdatei ist danach der volle Pfad der Datei, wie nach dem Laden im Fenster.
+Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt,
+                                 Zellinhalt inhalt = Zellinhalt::TexteUndWerte);
 
 } // namespace kinovark

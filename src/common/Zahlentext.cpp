@@ -63,12 +63,43 @@ long double Zehnerpotenz(int exponent) {
     return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
+// Rundet einen Betrag (nicht negativ) wie std::round, Hälften von der Null weg, ohne den
+// Aufruf der Bibliothek: der Nachkommateil einer Gleitkommazahl ist immer exakt darstellbar,
+// der Vergleich mit 0,5 also genau.
+long double BetragRunden(long double betrag) {
+    if (!(betrag < 0x1p62L)) {
+        return std::round(betrag);
+    }
+    const auto ganz = static_cast<int64_t>(betrag);
+    return static_cast<long double>(ganz + (betrag - static_cast<long double>(ganz) >= 0.5L));
+}
+
+// Die Teiler zwischen ganzzahligem Teil und Nachkommastellen, bis zu den 9 Nachkommastellen,
+// die Festkomma höchstens schreibt.
+constexpr std::array<uint64_t, 10> kGanzeZehnerpotenzen = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
 // Exponent der höchsten Dezimalstelle eines positiven Betrags (123,4 -> 2; 0,04 -> -2).
 int DezimalExponent(long double betrag) {
-    // Schätzung aus dem Zweierexponenten, dann durch Vergleich genau gemacht.
+    // Fast alle Beträge liegen im Bereich der Tabellen: dort finden ein paar Vergleiche die
+    // Stelle schneller als jede Schätzung.
+    int exponent = 0;
+    if (betrag >= 1.0L && betrag < kZehnerpotenzen[kGroessterExponent]) {
+        while (betrag >= kZehnerpotenzen[exponent + 1]) {
+            ++exponent;
+        }
+        return exponent;
+    }
+    if (betrag < 1.0L && betrag >= kKehrwerte[kGroessterExponent]) {
+        do {
+            --exponent;
+        } while (betrag < kKehrwerte[-exponent]);
+        return exponent;
+    }
+    // Sonst eine Schätzung aus dem Zweierexponenten, dann durch Vergleich genau gemacht.
     int zweierExponent = 0;
     std::frexp(betrag, &zweierExponent);
-    int exponent = static_cast<int>(std::floor((zweierExponent - 1) * 0.30102999566398120));
+    exponent = static_cast<int>(std::floor((zweierExponent - 1) * 0.30102999566398120));
     while (betrag < Zehnerpotenz(exponent)) {
         --exponent;
     }
@@ -78,27 +109,52 @@ int DezimalExponent(long double betrag) {
     return exponent;
 }
 
+// Die hundert Ziffernpaare "00" bis "99": zwei Stellen mit einer Division.
+constexpr std::array<char, 200> ZiffernpaareTabelle() {
+    std::array<char, 200> tabelle{};
+    for (size_t i = 0; i < 100; ++i) {
+        tabelle[2 * i] = static_cast<char>('0' + i / 10);
+        tabelle[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return tabelle;
+}
+constexpr auto kZiffernpaare = ZiffernpaareTabelle();
+
+// Schreibt genau `stellen` Ziffern von `zahl` (mit führenden Nullen) von hinten nach vorn,
+// je Schritt zwei.
+void StellenSchreiben(char* ziel, uint64_t zahl, int stellen) {
+    while (stellen >= 2) {
+        stellen -= 2;
+        const size_t paar = 2 * static_cast<size_t>(zahl % 100);
+        ziel[stellen] = kZiffernpaare[paar];
+        ziel[stellen + 1] = kZiffernpaare[paar + 1];
+        zahl /= 100;
+    }
+    if (stellen == 1) {
+        ziel[0] = static_cast<char>('0' + zahl % 10);
+    }
+}
+
 // Ganzzahl `ziffern` als Dezimalzahl mit `dezimalen` Nachkommastellen, etwa 123 mit 4 als
-// "0,0123"; die Ziffern schreibt std::to_chars, der Trenner kommt dazwischen.
+// "0,0123": der ganzzahlige Teil über std::to_chars, dann der Trenner, dann die
+// Nachkommastellen mit führenden Nullen.
 char* FestkommaZiffern(char* ziel, bool negativ, uint64_t ziffern, int dezimalen,
                        std::string_view trenner) {
     if (negativ && ziffern != 0) { // "-0,0000" gäbe es nicht: kein Minus vor einer Null
         *ziel++ = '-';
     }
-    char roh[24];
-    const int anzahl = static_cast<int>(std::to_chars(roh, roh + sizeof(roh), ziffern).ptr - roh);
-    const int vorKomma = anzahl - dezimalen;
-    if (vorKomma > 0) {
-        ziel = std::copy_n(roh, vorKomma, ziel);
+    const uint64_t teiler = kGanzeZehnerpotenzen[static_cast<size_t>(dezimalen)];
+    ziel = std::to_chars(ziel, ziel + 24, ziffern / teiler).ptr;
+    if (dezimalen == 0) {
+        return ziel;
+    }
+    if (trenner.size() == 1) {
+        *ziel++ = trenner.front();
     } else {
-        *ziel++ = '0';
-    }
-    if (dezimalen > 0) {
         ziel = std::copy(trenner.begin(), trenner.end(), ziel);
-        ziel = std::fill_n(ziel, std::max(0, -vorKomma), '0');
-        ziel = std::copy(roh + std::max(0, vorKomma), roh + anzahl, ziel);
     }
-    return ziel;
+    StellenSchreiben(ziel, ziffern % teiler, dezimalen);
+    return ziel + dezimalen;
 }
 
 // Exponentform mit `praezision` gültigen Stellen, etwa "1,2346E5".
@@ -202,7 +258,7 @@ char* FestkommaSchreiben(char* ziel, long double wert, int praezision, int dezim
     if (stellen < 0) {
         return ExponentZeichen(ziel, negativ, betrag, praezision, trenner);
     }
-    const long double gerundet = std::round(betrag * Zehnerpotenz(stellen));
+    const long double gerundet = BetragRunden(betrag * Zehnerpotenz(stellen));
     if (gerundet >= Zehnerpotenz(praezision + stellen)) {
         // Das Runden hat eine Stelle vor dem Komma hinzugefügt (9999,7 -> 10000).
         return ExponentZeichen(ziel, negativ, betrag, praezision, trenner);

@@ -157,7 +157,7 @@ QByteArray BmpDaten(const QImage& bild) {
 }
 
 void SchreibeDiagrammdatei(const Projektdaten& projekt, QSize groesse, const QString& dateiname,
-                           Diagrammformat format) {
+                           Diagrammformat format, const Fortschritt& fortschritt) {
     QSaveFile datei(dateiname);
     if (!datei.open(QIODevice::WriteOnly)) {
         throw Fehler(MitPlatzhalter(kNichtErstellt, dateiname));
@@ -179,6 +179,8 @@ void SchreibeDiagrammdatei(const Projektdaten& projekt, QSize groesse, const QSt
         PdfSchreiben(projekt, groesse, datei);
         break;
     }
+    // Ein Abbruch während des Zeichnens greift hier, bevor die Datei eine alte ersetzt.
+    FortschrittMelden(fortschritt, 1.0);
     if (!geschrieben || !datei.commit()) {
         throw Fehler(MitPlatzhalter(kNichtErstellt, dateiname));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Fortschritt.h"
 #include "model/Projektdaten.h"
 
 #include <QByteArray>
@@ -29,8 +30,9 @@ QByteArray BmpDaten(const QImage& bild);
 // Schreibt das Exportdiagramm in der Größe `groesse` als Datei der Art `format`, SVG und PDF
 // als Vektorzeichnung desselben Diagramms (eine PDF-Seite so groß wie das Bild in Punkt).
 // Geschrieben wird über eine temporäre Datei: misslingt es, bleibt eine vorhandene Datei
-// unverändert und es entsteht keine halbe. Fehler mit deutschem Text.
+// unverändert und es entsteht keine halbe. Fehler mit deutschem Text. Will `fortschritt`
+// nach dem Zeichnen nicht weiter, endet es mit Abgebrochen, ohne die Datei zu ersetzen.
 void SchreibeDiagrammdatei(const Projektdaten& projekt, QSize groesse, const QString& dateiname,
-                           Diagrammformat format);
+                           Diagrammformat format, const Fortschritt& fortschritt = {});
 
 } // namespace kinovark

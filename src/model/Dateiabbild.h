@@ -66,6 +66,13 @@ public:
     void Text(QString& text, int platz);
 
     qsizetype Rest() const { return bytes_.size() - position_; }
+    // Kündigt an, dass die Bytes `abstand` hinter der Leseposition bald gebraucht werden: große
+    // Dateien liegen nicht im Cache, und jeder Block wartete sonst auf den Speicher.
+    void Vorausladen(qsizetype abstand) const {
+        if (abstand < Rest()) {
+            __builtin_prefetch(bytes_.data() + position_ + abstand);
+        }
+    }
 
 private:
     const char* Nimm(qsizetype anzahl) {

@@ -23,4 +23,11 @@ void BerechneMesspunkt(Projektdaten& projekt, int32_t index);
 // Berechnet alle Punkte in aufsteigender Reihenfolge; jeder Punkt braucht seinen Vorgänger.
 void BerechneAlleMesspunkte(Projektdaten& projekt);
 
+// Das Projekt mit aktuellen abgeleiteten Größen. Im Fenster rechnet sie allein die Steuerung
+// vor jeder Meldung nach; Befehle ohne Fenster werten damit ein gelesenes Projekt aus.
+inline Projektdaten Durchgerechnet(Projektdaten projekt) {
+    BerechneAlleMesspunkte(projekt);
+    return projekt;
+}
+
 } // namespace kinovark

@@ -2,6 +2,7 @@
 
 #include "common/DateiSchreiben.h"
 #include "common/Fehler.h"
+#include "common/Speicherseiten.h"
 #include "model/Dateiabbild.h"
 
 #include <QFile>
@@ -14,6 +15,8 @@ constexpr int32_t kGeschriebeneVersion = 120;
 constexpr int kKopfGroesse = 4 + 128 + 272 + 148;
 constexpr int kPunktGroesse = 328;
 constexpr int kZusatzGroesse = 256;
+// So viele Punkte vor dem gerade gelesenen fordert das Lesen schon aus dem Speicher an.
+constexpr int kPunkteVoraus = 8;
 
 // Eine Beschreibung der Felder je Block dient beiden Richtungen: `A` ist Leser oder Schreiber,
 // `E` der Block (beim Schreiben const).
@@ -111,8 +114,10 @@ Projektdaten Zerlegen(Leser& leser, const QString& pfad) {
     // Jeder Punkt wird im Cache gelesen und dann einmal in die Liste geschrieben; bei
     // 100 000 Punkten ist das merklich schneller als erst alle anzulegen und dann zu füllen.
     projekt.Messpunkte.reserve(static_cast<size_t>(anzahl));
+    GrosseSeitenErbitten(projekt.Messpunkte);
     for (int32_t i = 0; i < anzahl; ++i) {
         TMesspunkt punkt;
+        leser.Vorausladen(kPunktGroesse * kPunkteVoraus);
         Block(leser, punkt);
         projekt.Messpunkte.push_back(std::move(punkt));
     }
@@ -148,6 +153,20 @@ QByteArray GanzeDatei(QFile& datei) {
     }
     bytes.truncate(gelesen);
     return bytes;
+}
+
+// Eine Datei auf der Platte wird in den Speicher eingeblendet und dort zerlegt, statt sie erst
+// in einen eigenen Puffer zu kopieren: bei großen Projekten kostete die Kopie samt dem
+// zweiten Durchgang durch den Speicher mehr als das Zerlegen selbst.
+Projektdaten DateiZerlegen(QFile& datei, const QString& pfad) {
+    const qint64 groesse = datei.isSequential() ? 0 : datei.size();
+    if (groesse > 0) {
+        if (const uchar* abbild = datei.map(0, groesse)) {
+            SeitenVorabEinblenden(abbild, static_cast<size_t>(groesse));
+            return ProjektAusBytes(QByteArrayView(abbild, groesse), pfad);
+        }
+    }
+    return ProjektAusBytes(GanzeDatei(datei), pfad);
 }
 
 } // namespace
@@ -194,9 +213,8 @@ void ProjektdateiLesen(Projektdaten& projekt, const QString& pfad) {
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw Fehler(NichtZuOeffnen(pfad));
     }
-    const QByteArray bytes = GanzeDatei(datei);
+    Projektdaten gelesen = DateiZerlegen(datei, pfad);
     datei.close();
-    Projektdaten gelesen = ProjektAusBytes(bytes, pfad);
     projekt.Dateiversion = gelesen.Dateiversion;
     projekt.Einstellungen = std::move(gelesen.Einstellungen);
     projekt.Video = std::move(gelesen.Video);

@@ -10,18 +10,6 @@
 
 namespace kinovark {
 
-namespace {
-// Der eine Ort, an dem v, a und ihre Komponenten aus Rohdaten, Kalibrierung und Zeiten entstehen.
-void AbgeleiteteGroessenRechnen(Projektdaten& projekt) {
-    BerechneAlleMesspunkte(projekt);
-}
-} // namespace
-
-Projektdaten Durchgerechnet(Projektdaten projekt) {
-    AbgeleiteteGroessenRechnen(projekt);
-    return projekt;
-}
-
 // Fasst die Meldungen eines Vorgangs zusammen, damit jede Ansicht sich einmal auffrischt.
 class Projektsteuerung::Sammlung {
 public:
@@ -51,7 +39,7 @@ void Projektsteuerung::Melden(unsigned teile) {
     // Die abgeleiteten Größen entstehen hier und nur hier, bevor irgendwer davon hört: wer auf
     // ein Signal hin liest, liest aktuelle Werte.
     if (teile & (Teil::Punkte | Teil::Kalibrierung | Teil::Zeitlupe | Teil::Projekt))
-        AbgeleiteteGroessenRechnen(projekt_);
+        BerechneAlleMesspunkte(projekt_);
     // Ein ersetztes Projekt ist für jede Ansicht alles neu.
     if (teile & Teil::Projekt) {
         emit ProjektErsetzt();

@@ -147,8 +147,4 @@ private:
     unsigned gesammelt_ = 0;
 };
 
-// Das Projekt mit den abgeleiteten Größen, wie die Steuerung sie rechnet: für Befehle ohne
-// Fenster, die ein gelesenes oder erzeugtes Projekt nur auswerten.
-Projektdaten Durchgerechnet(Projektdaten projekt);
-
 } // namespace kinovark

@@ -6,6 +6,7 @@
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
 #include "shell/Ausgabedatei.h"
+#include "shell/Fortschrittsfenster.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -179,7 +180,9 @@ bool TDialogDiagrammExportieren::TastaturabfrageInt(QLineEdit& feld, const QStri
     return !erlaubt;
 }
 
-// Misslingt das Schreiben, bleibt der Dialog offen und eine vorhandene Datei unverändert.
+// Misslingt das Schreiben oder bricht der Benutzer es ab, bleibt der Dialog offen und eine
+// vorhandene Datei unverändert. Gezeichnet und geschrieben wird auf einem eigenen Thread mit
+// einer Kopie des Projekts, damit das Fenster bei vielen Punkten bedienbar bleibt.
 void TDialogDiagrammExportieren::ButtonExportierenClick() {
     QString filter;
     const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
@@ -190,11 +193,17 @@ void TDialogDiagrammExportieren::ButtonExportierenClick() {
         return;
     }
     const Ausgabedatei datei = AusgabedateiWaehlen(Filtereintraege(), filter, *pfad);
+    bool fertig = false;
     const bool geschrieben = Absichern(this, [&] {
-        SchreibeDiagrammdatei(steuerung_.Daten(), ImageExportGraph.size(), datei.pfad,
-                              kFormate[datei.art]);
+        fertig = ImHintergrund(
+            this, QStringLiteral("Diagramm exportieren"),
+            QStringLiteral("Das Diagramm wird exportiert ..."),
+            [projekt = steuerung_.Daten(), groesse = ImageExportGraph.size(), pfad = datei.pfad,
+             format = kFormate[datei.art]](const Fortschritt& fortschritt) {
+                SchreibeDiagrammdatei(projekt, groesse, pfad, format, fortschritt);
+            });
     });
-    if (geschrieben) {
+    if (geschrieben && fertig) {
         AusgabeordnerMerken(Ausgabeart::Diagramm, datei.pfad);
         accept();
     }

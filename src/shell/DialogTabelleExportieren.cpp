@@ -4,11 +4,13 @@
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "shell/Ausgabedatei.h"
+#include "shell/Fortschrittsfenster.h"
 #include "tables/CsvDatei.h"
 #include "tables/XlsDatei.h"
 #include "tables/XlsxDatei.h"
 
 #include <QPushButton>
+#include <exception>
 
 namespace kinovark {
 
@@ -36,22 +38,23 @@ void TDialogTabelleExportieren::SpaltenGewaehlt(bool etwas) {
     ButtonExportieren->setEnabled(etwas);
 }
 
-void TDialogTabelleExportieren::Exportieren(int art, const QString& pfad) const {
-    switch (art) {
-    case 1:
-        SchreibeXlsxDatei(Tabelle(), pfad);
-        break;
-    case 2:
-        SchreibeCsvDatei(Tabelle(), pfad);
-        break;
-    default:
-        SchreibeXlsDatei(Tabelle(), pfad);
-        break;
-    }
+// Die Arbeit bekommt eine Kopie der Tabelle: der Benutzer kann die Haken ändern, bevor das
+// Fortschrittsfenster erscheint, und jeder Haken füllt die Tabelle des Dialogs neu.
+bool TDialogTabelleExportieren::Exportieren(int art, const QString& pfad) {
+    static constexpr void (*kSchreiber[])(const Auswahltabelle&, const QString&,
+                                          const Fortschritt&) = {
+        SchreibeXlsDatei, SchreibeXlsxDatei, SchreibeCsvDatei};
+    const auto schreiber = kSchreiber[art >= 0 && art < 3 ? art : 0];
+    return ImHintergrund(this, QStringLiteral("Tabelle exportieren"),
+                         QStringLiteral("Die Tabelle wird exportiert ..."),
+                         [tabelle = Tabelle(), pfad, schreiber](const Fortschritt& fortschritt) {
+                             schreiber(tabelle, pfad, fortschritt);
+                         });
 }
 
 // Misslingt das Schreiben, bleibt der Dialog mit seinen Haken offen, und es bleibt keine halbe
-// Datei zurück; die Meldung sagt auch, woran es lag (etwa zu viele Zeilen für .xls).
+// Datei zurück; die Meldung sagt auch, woran es lag (etwa zu viele Zeilen für .xls). Nach einem
+// Abbruch bleibt der Dialog ebenso offen, ohne Meldung.
 void TDialogTabelleExportieren::ButtonExportierenClick() {
     QString filter;
     const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
@@ -63,15 +66,23 @@ void TDialogTabelleExportieren::ButtonExportierenClick() {
     }
     const Ausgabedatei datei = AusgabedateiWaehlen(Filtereintraege(), filter, *pfad);
     try {
-        Exportieren(datei.art, datei.pfad);
+        if (!Exportieren(datei.art, datei.pfad)) {
+            return;
+        }
     } catch (const Fehler& fehler) {
-        Rueckfragen::aktuell().Meldung(
-            this, QStringLiteral("Fehler beim Exportieren!\n\n") + fehler.text(),
-            Meldungsart::Fehler);
+        ExportFehlerMelden(fehler.text());
+        return;
+    } catch (const std::exception& fehler) {
+        ExportFehlerMelden(QString::fromLocal8Bit(fehler.what()));
         return;
     }
     AusgabeordnerMerken(Ausgabeart::Tabelle, datei.pfad);
     accept();
+}
+
+void TDialogTabelleExportieren::ExportFehlerMelden(const QString& text) {
+    Rueckfragen::aktuell().Meldung(this, QStringLiteral("Fehler beim Exportieren!\n\n") + text,
+                                   Meldungsart::Fehler);
 }
 
 } // namespace kinovark

@@ -6,7 +6,8 @@ namespace kinovark {
 
 // Exportiert die gewählten Spalten als .xls (jede Zelle als Text, wie die Tabelle sie zeigt),
 // als Excel-Arbeitsmappe mit Zahlen oder als CSV; die getippte Endung entscheidet, ohne sie
-// der Filter im Speicherdialog.
+// der Filter im Speicherdialog. Die Datei entsteht auf einem eigenen Thread, damit das Fenster
+// bei großen Tabellen bedienbar bleibt; dauert es, erscheint ein Fortschritt mit "Abbrechen".
 class TDialogTabelleExportieren : public Spaltendialog {
     Q_OBJECT
 public:
@@ -17,7 +18,9 @@ public:
 private:
     void SpaltenGewaehlt(bool etwas) override;
     void ButtonExportierenClick();
-    void Exportieren(int art, const QString& pfad) const;
+    // Liefert false, wenn der Benutzer den Export abgebrochen hat.
+    bool Exportieren(int art, const QString& pfad);
+    void ExportFehlerMelden(const QString& text);
 
     QPushButton* ButtonExportieren;
     QPushButton* ButtonAbbrechen;

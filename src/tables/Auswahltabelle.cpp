@@ -1,5 +1,6 @@
 #include "tables/Auswahltabelle.h"
 
+#include "common/Speicherseiten.h"
 #include "common/Zahlentext.h"
 
 #include <cmath>
@@ -12,21 +13,25 @@ int Spaltenbreite(Spalte spalte) {
 
 namespace {
 
-// Eine Spalte: je Punkt Text und Wert, ohne Punkte eine leere Zelle.
+// Eine Spalte: je Punkt Wert und, wo gewünscht, Text; ohne Punkte eine leere Zelle.
 void FuelleSpalte(Auswahltabelle& tabelle, Spalte spalte, const Projektdaten& projekt,
-                  const Feinwerte& fein, std::string_view trenner) {
+                  const Feinwerte& fein, std::string_view trenner, Zellinhalt inhalt) {
     const auto& e = projekt.Einstellungen;
     char puffer[kZahlzeichenHoechstens];
     for (const auto& punkt : projekt.Messpunkte) {
         const long double wert = Spaltenwert(spalte, punkt, e, fein);
-        tabelle.Zeichen.append(
-            puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang, trenner));
-        tabelle.Enden.push_back(tabelle.Zeichen.size());
+        if (inhalt == Zellinhalt::TexteUndWerte) {
+            tabelle.Zeichen.append(
+                puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang, trenner));
+            tabelle.Enden.push_back(tabelle.Zeichen.size());
+        }
         tabelle.Werte.push_back(FehlenderWert(spalte, wert) ? std::nan("")
                                                             : static_cast<double>(wert));
     }
     if (projekt.Messpunkte.empty()) {
-        tabelle.Enden.push_back(tabelle.Zeichen.size());
+        if (inhalt == Zellinhalt::TexteUndWerte) {
+            tabelle.Enden.push_back(tabelle.Zeichen.size());
+        }
         tabelle.Werte.push_back(std::nan(""));
     }
 }
@@ -34,7 +39,7 @@ void FuelleSpalte(Auswahltabelle& tabelle, Spalte spalte, const Projektdaten& pr
 } // namespace
 
 void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
-                          const Spaltenauswahl& auswahl) {
+                          const Spaltenauswahl& auswahl, Zellinhalt inhalt) {
     tabelle.Spalten.clear();
     for (size_t i = 0; i < kAlleSpalten.size(); ++i) {
         if (auswahl[i]) {
@@ -47,15 +52,20 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
     const size_t zellen = tabelle.Spalten.size() * static_cast<size_t>(tabelle.Zeilenzahl - 1);
     tabelle.Koepfe.clear();
     tabelle.Zeichen.clear();
-    tabelle.Zeichen.reserve(zellen * 10); // "-187,5000" und kürzer, meist
     tabelle.Enden.clear();
-    tabelle.Enden.reserve(zellen);
+    if (inhalt == Zellinhalt::TexteUndWerte) {
+        tabelle.Zeichen.reserve(zellen * 10); // "-187,5000" und kürzer, meist
+        tabelle.Enden.reserve(zellen);
+        GrosseSeitenErbitten(tabelle.Zeichen);
+        GrosseSeitenErbitten(tabelle.Enden);
+    }
     tabelle.Werte.clear();
     tabelle.Werte.reserve(zellen);
+    GrosseSeitenErbitten(tabelle.Werte);
     const Dezimaltrennzeichen trenner;
     for (Spalte spalte : tabelle.Spalten) {
         tabelle.Koepfe.push_back(Spaltenkopf(spalte, projekt.Einstellungen.Laengeneinheit));
-        FuelleSpalte(tabelle, spalte, projekt, fein, trenner.Text());
+        FuelleSpalte(tabelle, spalte, projekt, fein, trenner.Text(), inhalt);
     }
 }
 

@@ -58,9 +58,15 @@ private:
 // Breite einer Spalte in Pixeln, die der Druck mit 2,5 in Zehntelmillimeter umrechnet.
 int Spaltenbreite(Spalte spalte);
 
+// Was eine Ausgabe von den Datenzellen liest: CSV nur die Werte, .xls und der Druck die Texte.
+enum class Zellinhalt { TexteUndWerte, NurWerte };
+
 // Füllt die Tabelle neu aus den Punkten, wie die Steuerung sie nachgerechnet hat: Überschriften,
-// Texte im langen Format und Werte.
+// Texte im langen Format und Werte. Mit NurWerte bleiben die Texte leer, und nur Wert() darf
+// gelesen werden: das Formatieren von Hunderttausenden Zahlen, die keiner liest, kostet mehr als
+// das Rechnen.
 void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
-                          const Spaltenauswahl& auswahl);
+                          const Spaltenauswahl& auswahl,
+                          Zellinhalt inhalt = Zellinhalt::TexteUndWerte);
 
 } // namespace kinovark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Fortschritt.h"
 #include "tables/Auswahltabelle.h"
 
 #include <QChar>
@@ -13,7 +14,10 @@ QChar CsvTrenner();
 
 // Schreibt die Tabelle als CSV (UTF-8 mit Byte-Order-Mark, Zeilenende CRLF), die Zahlen mit
 // dem Dezimaltrenner des Gebietsschemas, fehlende Werte als leeres Feld. Wie bei .xls
-// entsteht bei einem Fehler keine halbe Datei, und eine vorhandene bleibt unverändert.
-void SchreibeCsvDatei(const Auswahltabelle& tabelle, const QString& dateiname);
+// entsteht bei einem Fehler oder Abbruch keine halbe Datei, und eine vorhandene bleibt
+// unverändert. Die Datei entsteht in Stücken; nach jedem fragt `fortschritt`, ob es weitergeht,
+// sonst endet das Schreiben mit Abgebrochen. Liest nur die Werte der Tabelle, nicht ihre Texte.
+void SchreibeCsvDatei(const Auswahltabelle& tabelle, const QString& dateiname,
+                      const Fortschritt& fortschritt = {});
 
 } // namespace kinovark

@@ -32,6 +32,10 @@ void SchreibeEof(QByteArray& strom) {
     Wort(strom, 0);
 }
 
+// So groß werden die Stücke, in denen die Datei entsteht: groß genug für wenige Aufrufe, klein
+// genug, dass sie im Cache bleiben und ein Abbruch bald greift.
+constexpr qsizetype kStueckgroesse = qsizetype{1} << 20;
+
 void PruefeZeilenzahl(const Auswahltabelle& tabelle) {
     if (tabelle.Zeilenzahl > kXlsZeilenHoechstens) {
         throw Fehler(QStringLiteral("Die Tabelle hat %1 Zeilen, eine .xls-Datei fasst aber "
@@ -78,20 +82,31 @@ void SchreibeXlsZelle(QByteArray& strom, int spalte, int zeile, const QString& t
     HaengeLabelAn(strom, spalte, zeile, std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
-void SchreibeXlsDatei(const Auswahltabelle& tabelle, const QString& dateiname) {
+void SchreibeXlsDatei(const Auswahltabelle& tabelle, const QString& dateiname,
+                      const Fortschritt& fortschritt) {
     PruefeZeilenzahl(tabelle);
+    SichereDatei datei(dateiname);
     QByteArray strom;
-    // Ein Satz hat 12 Byte Kopf; die Zahlentexte sind meist kürzer als 12 Zeichen.
-    strom.reserve(16 + qsizetype(tabelle.Spaltenzahl()) * tabelle.Zeilenzahl * 24);
+    // Ein Stück und der Satz, mit dem es überläuft.
+    strom.reserve(kStueckgroesse + 1024);
+    const double zellen = double(tabelle.Spaltenzahl()) * (tabelle.Zeilenzahl - 1);
     SchreibeBof(strom);
     for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
         SchreibeXlsZelle(strom, spalte, 0, tabelle.Koepfe[spalte]);
         for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
             SchreibeDatenzelle(strom, spalte, zeile, tabelle.Zeichenfolge(spalte, zeile));
+            if (strom.size() >= kStueckgroesse) {
+                FortschrittMelden(fortschritt,
+                                  (double(spalte) * (tabelle.Zeilenzahl - 1) + zeile) / zellen);
+                datei.Schreiben(strom);
+                strom.resize(0);
+            }
         }
     }
     SchreibeEof(strom);
-    DateiSicherSchreiben(dateiname, strom);
+    FortschrittMelden(fortschritt, 1.0);
+    datei.Schreiben(strom);
+    datei.Festschreiben();
 }
 
 } // namespace kinovark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Fortschritt.h"
 #include "tables/Auswahltabelle.h"
 
 #include <QByteArray>
@@ -15,9 +16,11 @@ inline constexpr int kXlsZeilenHoechstens = 65536;
 void SchreibeXlsZelle(QByteArray& strom, int spalte, int zeile, const QString& text);
 
 // Schreibt die Tabelle als BIFF-Datei, jede Zelle als Text, spaltenweise. Geschrieben wird
-// über eine temporäre Datei, sodass bei einem Fehler keine halbe Datei entsteht und eine
-// vorhandene unverändert bleibt. Eine Tabelle mit mehr Zeilen, als die Datei fasst, wird
-// abgelehnt. Fehler mit deutschem Text.
-void SchreibeXlsDatei(const Auswahltabelle& tabelle, const QString& dateiname);
+// über eine temporäre Datei, sodass bei einem Fehler oder Abbruch keine halbe Datei entsteht
+// und eine vorhandene unverändert bleibt. Die Datei entsteht in Stücken; nach jedem fragt
+// `fortschritt`, ob es weitergeht, sonst endet das Schreiben mit Abgebrochen. Eine Tabelle mit
+// mehr Zeilen, als die Datei fasst, wird abgelehnt. Fehler mit deutschem Text.
+void SchreibeXlsDatei(const Auswahltabelle& tabelle, const QString& dateiname,
+                      const Fortschritt& fortschritt = {});
 
 } // namespace kinovark

@@ -56,8 +56,14 @@ Formate LegeFormateAn(lxw_workbook* mappe) {
     return formate;
 }
 
+// Das Füllen des Blatts und das Packen der Mappe beim Schließen dauern etwa gleich lang; das
+// Füllen zählt darum als die erste Hälfte des Fortschritts.
+constexpr double kFuellanteil = 0.5;
+// Nach so vielen Zeilen fragt das Füllen den Fortschritt.
+constexpr int kZeilenJeMeldung = 1024;
+
 void FuelleBlatt(lxw_worksheet* blatt, const Auswahltabelle& tabelle, const Formate& formate,
-                 const QString& dateiname) {
+                 const QString& dateiname, const Fortschritt& fortschritt) {
     for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
         const auto c = static_cast<lxw_col_t>(spalte);
         Pruefe(worksheet_set_column(blatt, c, c, Zeichenbreite(tabelle, spalte), nullptr),
@@ -70,6 +76,9 @@ void FuelleBlatt(lxw_worksheet* blatt, const Auswahltabelle& tabelle, const Form
     // Zeilenweise, weil die Mappe im sparsamen Modus jede fertige Zeile gleich wegschreibt.
     // Ein fehlender Wert bleibt eine leere Zelle.
     for (int zeile = 1; zeile < tabelle.Zeilenzahl; ++zeile) {
+        if (zeile % kZeilenJeMeldung == 0) {
+            FortschrittMelden(fortschritt, kFuellanteil * zeile / tabelle.Zeilenzahl);
+        }
         for (int spalte = 0; spalte < tabelle.Spaltenzahl(); ++spalte) {
             const double wert = tabelle.Wert(spalte, zeile);
             if (std::isnan(wert)) {
@@ -109,7 +118,7 @@ private:
 
 // Erzeugt die Mappe in einer Datei im temporären Ordner und liefert ihren Inhalt.
 QByteArray ErzeugeMappe(const Auswahltabelle& tabelle, const QTemporaryDir& ordner,
-                        const QString& dateiname) {
+                        const QString& dateiname, const Fortschritt& fortschritt) {
     const QByteArray pfad = QFile::encodeName(ordner.filePath(QStringLiteral("Tabelle.xlsx")));
     const QByteArray zwischenablage = QFile::encodeName(ordner.path());
     lxw_workbook_options optionen{};
@@ -124,8 +133,9 @@ QByteArray ErzeugeMappe(const Auswahltabelle& tabelle, const QTemporaryDir& ordn
         throw NichtErstellt(dateiname);
     }
     const ZahlenImGebietsschemaC zahlen;
-    FuelleBlatt(blatt, tabelle, LegeFormateAn(mappe.get()), dateiname);
+    FuelleBlatt(blatt, tabelle, LegeFormateAn(mappe.get()), dateiname, fortschritt);
     Pruefe(workbook_close(mappe.release()), dateiname);
+    FortschrittMelden(fortschritt, 1.0);
 
     QFile datei(ordner.filePath(QStringLiteral("Tabelle.xlsx")));
     if (!datei.open(QIODevice::ReadOnly)) {
@@ -136,7 +146,8 @@ QByteArray ErzeugeMappe(const Auswahltabelle& tabelle, const QTemporaryDir& ordn
 
 } // namespace
 
-void SchreibeXlsxDatei(const Auswahltabelle& tabelle, const QString& dateiname) {
+void SchreibeXlsxDatei(const Auswahltabelle& tabelle, const QString& dateiname,
+                       const Fortschritt& fortschritt) {
     if (tabelle.Zeilenzahl > kXlsxZeilenHoechstens) {
         throw Fehler(QStringLiteral("Die Tabelle hat %1 Zeilen, eine Excel-Arbeitsmappe fasst "
                                     "aber höchstens 1.048.576 Zeilen.")
@@ -146,7 +157,7 @@ void SchreibeXlsxDatei(const Auswahltabelle& tabelle, const QString& dateiname) 
     if (!ordner.isValid()) {
         throw NichtErstellt(dateiname);
     }
-    DateiSicherSchreiben(dateiname, ErzeugeMappe(tabelle, ordner, dateiname));
+    DateiSicherSchreiben(dateiname, ErzeugeMappe(tabelle, ordner, dateiname, fortschritt));
 }
 
 } // namespace kinovark

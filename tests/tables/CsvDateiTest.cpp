@@ -1,5 +1,5 @@
 #include "tables/CsvDatei.h"
-#include "model/Projektsteuerung.h"
+#include "model/Kinematik.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 #include "tables/Tabellenspalten.h"

@@ -1,6 +1,6 @@
 #include "tables/XlsDatei.h"
 #include "common/Fehler.h"
-#include "model/Projektsteuerung.h"
+#include "model/Kinematik.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 #include "support/XlsLeser.h"

@@ -1,6 +1,6 @@
 #include "tables/XlsxDatei.h"
 #include "common/Fehler.h"
-#include "model/Projektsteuerung.h"
+#include "model/Kinematik.h"
 #include "support/Dateien.h"
 #include "support/Projektbau.h"
 #include "tables/Tabellenspalten.h"
