@@ -4,7 +4,7 @@
 // Punkten).
 #include "Messprogramm.h"
 #include "diagrams/Diagrammflaeche.h"
-#include "shell/AnsichtZoomedDiagramm.h"
+#include "diagrams/AnsichtZoomedDiagramm.h"
 #include "shell/Hauptfenster.h"
 #include "support/Projektbau.h"
 
@@ -41,7 +41,8 @@ void MausUeberGrossemDiagramm(benchmark::State& state) {
     }
     int schritt = 0;
     for (auto _ : state) {
-        const QPointF lage(200 + (schritt++ % 1500), 300 + (schritt % 500));
+        const QPointF lage(200 + schritt % 1500, 300 + schritt % 500);
+        ++schritt;
         QMouseEvent bewegung(QEvent::MouseMove, lage, flaeche->mapToGlobal(lage), Qt::NoButton,
                              Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(flaeche, &bewegung);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/AnsichtTabelle.h"
-#include "shell/AnsichtVideodaten.h"
-#include "shell/AnsichtZoomedDiagramm.h"
+#include "diagrams/AnsichtTabelle.h"
+#include "capture/AnsichtVideodaten.h"
+#include "diagrams/AnsichtZoomedDiagramm.h"
 #include "shell/DialogInfo.h"
 #include "shell/Kopfleiste.h"
 #include "shell/Programmmenue.h"

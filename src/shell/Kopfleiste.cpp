@@ -1,7 +1,7 @@
 #include "shell/Kopfleiste.h"
 
 #include "common/Hintergrund.h"
-#include "shell/Schaltflaechenbilder.h"
+#include "common/Schaltflaechenbilder.h"
 
 #include <QButtonGroup>
 #include <QMouseEvent>

@@ -2,12 +2,12 @@
 // Fenster selbst nach einem neuen oder gelesenen Projekt zeigt.
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
-#include "shell/DialogAufnahmerate.h"
-#include "shell/DialogDiagrammExportieren.h"
-#include "shell/DialogTabelleDrucken.h"
-#include "shell/DialogTabelleExportieren.h"
+#include "capture/DialogAufnahmerate.h"
+#include "diagrams/DialogDiagrammExportieren.h"
+#include "tables/DialogTabelleDrucken.h"
+#include "tables/DialogTabelleExportieren.h"
 #include "shell/Hauptfenster.h"
-#include "shell/Indizierdialog.h"
+#include "video/Indizierdialog.h"
 #include "video/ActiveMovieFensterSchliessen.h"
 
 #include <QToolButton>

@@ -4,7 +4,7 @@
 #include "diagrams/DiagrammSkalierung.h"
 #include "diagrams/Diagrammansicht.h"
 #include "diagrams/Diagrammflaeche.h"
-#include "shell/Diagrammauswahl.h"
+#include "diagrams/Diagrammauswahl.h"
 #include "tables/Messwerttabelle.h"
 #include "tables/Messwertzellen.h"
 

@@ -1,7 +1,7 @@
 // Der Tabellenexport auf einem eigenen Thread: das Fenster bleibt bedienbar, ein großer Export
 // zeigt seinen Fortschritt, und "Abbrechen" hinterlässt keine Datei.
 #include "FensterFixture.h"
-#include "shell/Fortschrittsfenster.h"
+#include "common/Fortschrittsfenster.h"
 #include "support/Projektbau.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // Die automatische Verfolgung in der Ansicht: Schaltfläche, Fortschritt, Abbrechen, Meldung.
+#include "capture/AnsichtVideodaten.h"
 #include "capture/Verfolgungsablauf.h"
 #include "capture/Verfolgungsbild.h"
 #include "common/Fehleranzeige.h"
-#include "shell/AnsichtVideodaten.h"
 #include "video/Videoquelle.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/LupenBild.h"
-#include "shell/Schaltflaechenbilder.h"
+#include "common/Schaltflaechenbilder.h"
 #include "video/VideoBild.h"
 
 #include <QWidget>

@@ -1,12 +1,12 @@
-#include "shell/DialogDiagrammExportieren.h"
+#include "diagrams/DialogDiagrammExportieren.h"
 
 #include "common/Fehleranzeige.h"
+#include "common/Fortschrittsfenster.h"
 #include "common/Hintergrund.h"
 #include "common/Rueckfragen.h"
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
-#include "shell/Ausgabedatei.h"
-#include "shell/Fortschrittsfenster.h"
+#include "tables/Ausgabedatei.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "shell/DialogTabelleDrucken.h"
+#include "tables/DialogTabelleDrucken.h"
 
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
-#include "shell/Ausgabedatei.h"
+#include "tables/Ausgabedatei.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

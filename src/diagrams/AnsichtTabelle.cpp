@@ -1,11 +1,11 @@
-#include "shell/AnsichtTabelle.h"
+#include "diagrams/AnsichtTabelle.h"
 
 #include "common/Fehleranzeige.h"
+#include "common/Schaltflaechenbilder.h"
 #include "diagrams/Achsenwahl.h"
+#include "diagrams/Diagrammauswahl.h"
 #include "diagrams/Diagrammflaeche.h"
 #include "model/Projektdaten.h"
-#include "shell/Diagrammauswahl.h"
-#include "shell/Schaltflaechenbilder.h"
 #include "tables/Messwerttabelle.h"
 #include "trend/Trendbedienung.h"
 

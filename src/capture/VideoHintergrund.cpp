@@ -1,4 +1,4 @@
-#include "shell/VideoHintergrund.h"
+#include "capture/VideoHintergrund.h"
 
 #include "common/Hintergrund.h"
 

@@ -1,6 +1,6 @@
-#include "shell/Zeitleiste.h"
+#include "capture/Zeitleiste.h"
 
-#include "shell/Schaltflaechenbilder.h"
+#include "common/Schaltflaechenbilder.h"
 
 #include <QLabel>
 #include <QLineEdit>

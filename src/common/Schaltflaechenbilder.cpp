@@ -1,4 +1,4 @@
-#include "shell/Schaltflaechenbilder.h"
+#include "common/Schaltflaechenbilder.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,10 +1,10 @@
 // Wiedergabe, Zeitregler, Schrittweite und die Auffrischung des Videobildes.
+#include "capture/AnsichtVideodaten.h"
 #include "common/Fehler.h"
 #include "common/Fehleranzeige.h"
 #include "common/Tastaturabfrage.h"
 #include "common/Zahlentext.h"
 #include "model/Projektdaten.h"
-#include "shell/AnsichtVideodaten.h"
 #include "video/VideoBildEinpassen.h"
 #include "video/Videobildkomposition.h"
 #include "video/Videoquelle.h"

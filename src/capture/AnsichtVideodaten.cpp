@@ -1,10 +1,10 @@
-#include "shell/AnsichtVideodaten.h"
+#include "capture/AnsichtVideodaten.h"
 
 #include "capture/DialogBezugslaengeSetzen2.h"
 #include "capture/KalibrierdialogRahmen.h"
 #include "capture/Kalibrierung.h"
+#include "common/Schaltflaechenbilder.h"
 #include "model/Projektdaten.h"
-#include "shell/Schaltflaechenbilder.h"
 #include "tables/Wertetabelle.h"
 #include "video/Videoquelle.h"
 

@@ -1,10 +1,10 @@
-#include "shell/DialogTabelleExportieren.h"
+#include "tables/DialogTabelleExportieren.h"
 
 #include "common/Fehler.h"
 #include "common/Fehleranzeige.h"
+#include "common/Fortschrittsfenster.h"
 #include "common/Rueckfragen.h"
-#include "shell/Ausgabedatei.h"
-#include "shell/Fortschrittsfenster.h"
+#include "tables/Ausgabedatei.h"
 #include "tables/CsvDatei.h"
 #include "tables/XlsDatei.h"
 #include "tables/XlsxDatei.h"

@@ -1,4 +1,5 @@
 // Klicks auf das Videobild, Lupe, Kalibrierung, Zeitnullpunkt und die Wertetabelle.
+#include "capture/AnsichtVideodaten.h"
 #include "capture/DialogBezugslaengeSetzen2.h"
 #include "capture/Erfassung.h"
 #include "capture/KalibrierdialogRahmen.h"
@@ -6,7 +7,6 @@
 #include "capture/Lupe.h"
 #include "common/Rueckfragen.h"
 #include "model/Projektdaten.h"
-#include "shell/AnsichtVideodaten.h"
 #include "tables/Wertetabelle.h"
 #include "video/Videobildkomposition.h"
 #include "video/Videoquelle.h"

@@ -1,4 +1,4 @@
-#include "shell/Indizierdialog.h"
+#include "video/Indizierdialog.h"
 
 #include "video/Videoquelle.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/VideoHintergrund.h"
-#include "shell/Zeitleiste.h"
+#include "capture/VideoHintergrund.h"
+#include "capture/Zeitleiste.h"
 #include "video/Sitzung.h"
 
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "shell/Diagrammauswahl.h"
+#include "diagrams/Diagrammauswahl.h"
 
 #include "diagrams/Diagrammgroessen.h"
 

@@ -1,10 +1,10 @@
-#include "shell/AnsichtZoomedDiagramm.h"
+#include "diagrams/AnsichtZoomedDiagramm.h"
 
 #include "common/Fehleranzeige.h"
+#include "common/Schaltflaechenbilder.h"
+#include "diagrams/Diagrammauswahl.h"
 #include "diagrams/Diagrammflaeche.h"
 #include "model/Projektdaten.h"
-#include "shell/Diagrammauswahl.h"
-#include "shell/Schaltflaechenbilder.h"
 #include "tables/Messwerttabelle.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "shell/DialogAufnahmerate.h"
+#include "capture/DialogAufnahmerate.h"
 
 #include "common/Fehleranzeige.h"
 #include "common/Tastaturabfrage.h"

@@ -1,4 +1,4 @@
-#include "shell/Spaltendialog.h"
+#include "tables/Spaltendialog.h"
 
 #include "common/Hintergrund.h"
 #include "common/Rueckfragen.h"

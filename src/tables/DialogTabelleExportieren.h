@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Spaltendialog.h"
+#include "tables/Spaltendialog.h"
 
 namespace kinovark {
 

@@ -1,4 +1,4 @@
-#include "shell/Fortschrittsfenster.h"
+#include "common/Fortschrittsfenster.h"
 
 #include "common/Hintergrundauftrag.h"
 

@@ -1,4 +1,4 @@
-#include "shell/Ausgabedatei.h"
+#include "tables/Ausgabedatei.h"
 
 #include <QDir>
 #include <QFileInfo>
