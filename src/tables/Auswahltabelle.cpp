@@ -13,13 +13,36 @@ int Spaltenbreite(Spalte spalte) {
 
 namespace {
 
-// Eine Spalte: je Punkt Wert und, wo gewünscht, Text; ohne Punkte eine leere Zelle.
+// Das gespeicherte Feld der Größen v bis ay; die übrigen Spalten rechnet Spaltenwert.
+float TMesspunkt::*GespeichertesFeld(Spalte spalte) {
+    switch (spalte) {
+    case Spalte::v:
+        return &TMesspunkt::v;
+    case Spalte::vx:
+        return &TMesspunkt::vx;
+    case Spalte::vy:
+        return &TMesspunkt::vy;
+    case Spalte::a:
+        return &TMesspunkt::a;
+    case Spalte::ax:
+        return &TMesspunkt::ax;
+    case Spalte::ay:
+        return &TMesspunkt::ay;
+    default:
+        return nullptr;
+    }
+}
+
+// Eine Spalte: je Punkt Wert und, wo gewünscht, Text; ohne Punkte eine leere Zelle. Die
+// gespeicherten Größen werden ohne den Weg über Spaltenwert gelesen: bei Hunderttausenden
+// Punkten zählt jeder Aufruf je Zelle.
 void FuelleSpalte(Auswahltabelle& tabelle, Spalte spalte, const Projektdaten& projekt,
                   const Feinwerte& fein, std::string_view trenner, Zellinhalt inhalt) {
     const auto& e = projekt.Einstellungen;
+    float TMesspunkt::*const feld = GespeichertesFeld(spalte);
     char puffer[kZahlzeichenHoechstens];
     for (const auto& punkt : projekt.Messpunkte) {
-        const long double wert = Spaltenwert(spalte, punkt, e, fein);
+        const long double wert = feld ? punkt.*feld : Spaltenwert(spalte, punkt, e, fein);
         if (inhalt == Zellinhalt::TexteUndWerte) {
             tabelle.Zeichen.append(
                 puffer, WertzeichenSchreiben(puffer, spalte, wert, Zahlformat::Lang, trenner));

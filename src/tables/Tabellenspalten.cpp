@@ -12,11 +12,6 @@ int Nachkommastellen(Zahlformat format) {
     return format == Zahlformat::Kurz ? 3 : 4;
 }
 
-bool FehlenderWert(Spalte spalte, long double wert) {
-    // Nur die sechs Größen, die die Tabellen aus dem Punkt lesen; t, x, y stehen nie leer.
-    return spalte >= Spalte::v && wert == KeinWertF;
-}
-
 QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit) {
     const QString& u = laengeneinheit;
     switch (spalte) {

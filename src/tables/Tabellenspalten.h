@@ -33,8 +33,12 @@ QString Spaltenkopf(Spalte spalte, const QString& laengeneinheit);
 long double Spaltenwert(Spalte spalte, const TMesspunkt& punkt,
                         const TProjektEinstellungen& einstellungen, const Feinwerte& fein);
 
-// Ob der Wert einer Spalte fehlt (KeinWert bei v bis ay); die Zelle zeigt dann "-----".
-bool FehlenderWert(Spalte spalte, long double wert);
+// Ob der Wert einer Spalte fehlt (KeinWert bei v bis ay); die Zelle zeigt dann "-----". Nur die
+// sechs Größen, die die Tabellen aus dem Punkt lesen; t, x, y stehen nie leer. Eingebettet, weil
+// jede Zelle jeder Ausgabe hier vorbeikommt.
+inline bool FehlenderWert(Spalte spalte, long double wert) {
+    return spalte >= Spalte::v && wert == KeinWertF;
+}
 
 // Schreibt den Zelltext zum Wert der Spalte als UTF-8 nach `ziel` (höchstens
 // kZahlzeichenHoechstens Zeichen) und liefert das Ende; `trenner` ist das Dezimaltrennzeichen.
