@@ -147,4 +147,22 @@ private:
     unsigned gesammelt_ = 0;
 };
 
+// Setzt Ladevorgang für die Dauer eines Vorgangs und stellt danach den vorigen Wert wieder her,
+// auch wenn der Vorgang mit einem Fehler endet: Wähler, die gespeicherte Werte übernehmen,
+// schreiben sie so nicht als Eingabe zurück.
+class Ladevorgang {
+public:
+    explicit Ladevorgang(Projektsteuerung& steuerung)
+        : steuerung_(steuerung), vorher_(steuerung.Daten().Ladevorgang) {
+        steuerung_.LadevorgangSetzen(true);
+    }
+    ~Ladevorgang() { steuerung_.LadevorgangSetzen(vorher_); }
+    Ladevorgang(const Ladevorgang&) = delete;
+    Ladevorgang& operator=(const Ladevorgang&) = delete;
+
+private:
+    Projektsteuerung& steuerung_;
+    bool vorher_;
+};
+
 } // namespace kinovark

@@ -1,14 +1,14 @@
 // Die Projektbefehle des Hauptfensters: Dialog, Vorgang der Sitzung, Meldung. Dazu, was das
 // Fenster selbst nach einem neuen oder gelesenen Projekt zeigt.
+#include "capture/DialogAufnahmerate.h"
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
-#include "capture/DialogAufnahmerate.h"
 #include "diagrams/DialogDiagrammExportieren.h"
+#include "shell/Hauptfenster.h"
 #include "tables/DialogTabelleDrucken.h"
 #include "tables/DialogTabelleExportieren.h"
-#include "shell/Hauptfenster.h"
-#include "video/Indizierdialog.h"
 #include "video/ActiveMovieFensterSchliessen.h"
+#include "video/Indizierdialog.h"
 
 #include <QToolButton>
 
@@ -55,11 +55,8 @@ void Hauptfenster::NeuesProjektZeigen() {
 
 // Die Wähler übernehmen gespeicherte Werte, ohne sie als Eingabe zurückzuschreiben.
 void Hauptfenster::SchaltflaechenLaden() {
-    Projektsteuerung& steuerung = sitzung_.Steuerung();
-    const bool vorher = steuerung.Daten().Ladevorgang;
-    steuerung.LadevorgangSetzen(true);
+    const Ladevorgang laden(sitzung_.Steuerung());
     UpdateSchaltflaechen();
-    steuerung.LadevorgangSetzen(vorher);
 }
 
 void Hauptfenster::SpeedButtonVideoLadenClick() {

@@ -10,23 +10,6 @@ namespace kinovark {
 namespace {
 constexpr int32_t kEigeneDateiversion = 120;
 
-// Setzt Ladevorgang für die Dauer eines Vorgangs und stellt danach den vorigen Wert wieder her,
-// auch wenn der Vorgang mit einem Fehler endet.
-class Ladevorgang {
-public:
-    explicit Ladevorgang(Projektsteuerung& steuerung)
-        : steuerung_(steuerung), vorher_(steuerung.Daten().Ladevorgang) {
-        steuerung_.LadevorgangSetzen(true);
-    }
-    ~Ladevorgang() { steuerung_.LadevorgangSetzen(vorher_); }
-    Ladevorgang(const Ladevorgang&) = delete;
-    Ladevorgang& operator=(const Ladevorgang&) = delete;
-
-private:
-    Projektsteuerung& steuerung_;
-    bool vorher_;
-};
-
 constexpr Befehlszustand kOhneVideo{};
 constexpr Befehlszustand kMitVideo{true, true};
 constexpr Befehlszustand kPunkteOhneVideo{false, true};
@@ -64,10 +47,6 @@ void Sitzung::VideoZuruecksetzen() {
     video_.VideoLeeren();
 }
 
-void Sitzung::VideoOeffnen(const QString& pfad) {
-    video_.VideoOeffnen(pfad);
-}
-
 // Kurz abspielen und gleich anhalten, damit das erste Bild decodiert ist.
 void Sitzung::ErstesBildZeigen() {
     video_.VideoAbspielen();
@@ -85,7 +64,7 @@ void Sitzung::NeuesProjekt() {
 void Sitzung::VideoLaden(const QString& pfad) {
     NeuesProjekt();
     try {
-        VideoOeffnen(pfad);
+        video_.VideoOeffnen(pfad);
     } catch (const std::exception&) {
         video_.VideoLeeren();
         throw Fehler(QStringLiteral("Die ausgewählte Datei kann nicht wiedergegeben werden."));
@@ -102,7 +81,7 @@ void Sitzung::VideoLaden(const QString& pfad) {
 bool Sitzung::VideoSuchen(const QString& projektpfad) {
     const auto geoeffnet = [this](const QString& pfad) {
         try {
-            VideoOeffnen(pfad);
+            video_.VideoOeffnen(pfad);
             return true;
         } catch (const std::exception&) {
             return false;

@@ -70,7 +70,6 @@ signals:
 
 private:
     void VideoZuruecksetzen();
-    void VideoOeffnen(const QString& pfad);
     bool VideoSuchen(const QString& projektpfad);
     void ErstesBildZeigen();
     void ZustandSetzen(Befehlszustand zustand);
