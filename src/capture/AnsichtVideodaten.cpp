@@ -3,6 +3,7 @@
 #include "capture/DialogBezugslaengeSetzen2.h"
 #include "capture/KalibrierdialogRahmen.h"
 #include "capture/Kalibrierung.h"
+#include "capture/Koerperwahl.h"
 #include "common/Schaltflaechenbilder.h"
 #include "model/Projektdaten.h"
 #include "tables/Wertetabelle.h"
@@ -96,6 +97,9 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     LoesbarExklusiv(
         {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
 
+    PanelKoerperwahl = new Koerperwahl(steuerung_);
+    PanelKoerperwahl->setObjectName(QStringLiteral("PanelKoerperwahl"));
+    PanelKoerperwahl->setFixedWidth(SpaltenBreite - 2 * Rand);
     StringGridWertetabelle = new Wertetabelle(projekt_);
     StringGridWertetabelle->setObjectName(QStringLiteral("StringGridWertetabelle"));
     StringGridWertetabelle->setFixedWidth(SpaltenBreite - 2 * Rand);
@@ -115,6 +119,7 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     anordnung->addWidget(SpeedButtonLupenmodus);
     anordnung->addWidget(Verfolgungsleiste());
     anordnung->addSpacing(Rand);
+    anordnung->addWidget(PanelKoerperwahl);
     anordnung->addWidget(StringGridWertetabelle, 1);
     anordnung->addWidget(SpeedButtonMesspunktLoeschen, 0, Qt::AlignRight);
     return spalte;
@@ -138,6 +143,7 @@ void AnsichtVideodaten::ErfassungSchalten(bool an) {
                                     SpeedButtonMesspunktLoeschen,
                                     SpeedButtonLupenmodus,
                                     SpeedButtonAutomatischVerfolgen,
+                                    PanelKoerperwahl,
                                     StringGridWertetabelle};
     for (QWidget* element : erfassung)
         element->setVisible(an);

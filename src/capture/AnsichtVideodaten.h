@@ -17,6 +17,7 @@ class QToolButton;
 namespace kinovark {
 
 class Videoquelle;
+class Koerperwahl;
 class Verfolgungsablauf;
 class Wertetabelle;
 class TDialogBezugslaengeSetzen1;
@@ -140,6 +141,7 @@ private:
     QPushButton* SpeedButtonKoordinatenursprungSetzen;
     QPushButton* SpeedButtonSkalierungSetzen;
     QPushButton* SpeedButtonLupenmodus;
+    Koerperwahl* PanelKoerperwahl;
     Wertetabelle* StringGridWertetabelle;
     QToolButton* SpeedButtonMesspunktLoeschen;
     QPushButton* SpeedButtonAutomatischVerfolgen;

@@ -1,10 +1,12 @@
 // Klicks auf das Videobild, Lupe, Kalibrierung, Zeitnullpunkt und die Wertetabelle.
 #include "capture/AnsichtVideodaten.h"
+
 #include "capture/DialogBezugslaengeSetzen2.h"
 #include "capture/Erfassung.h"
 #include "capture/KalibrierdialogRahmen.h"
 #include "capture/Kalibrierung.h"
 #include "capture/Lupe.h"
+#include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "model/Projektdaten.h"
 #include "tables/Wertetabelle.h"
@@ -177,8 +179,12 @@ void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint po
         else
             Rueckfragen::aktuell().Modal(*DialogBezugslaengeSetzen2);
     };
-    const bool punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(), position.y(),
-                                       bildzeit, video_.Zeiten(), zeigen);
+    bool punkt = false;
+    // Was ein Klick nicht darf (am berechneten Schwerpunkt), meldet er, statt zu scheitern.
+    Absichern(this, [&] {
+        punkt = MausLosgelassen(steuerung_, AlsMaustaste(taste), position.x(), position.y(),
+                                bildzeit, video_.Zeiten(), zeigen);
+    });
     // Die kleine Marke zeigt den Klick sofort, bis das nächste Bild sie ersetzt.
     VideoBild& bild = *PanelVideoBackground->ImageVideoScreen;
     if (punkt && !bild.Bild().isNull()) {
@@ -242,7 +248,7 @@ void AnsichtVideodaten::StringGridWertetabelleSelectCell(int32_t index) {
 }
 
 void AnsichtVideodaten::MenuItemMesswertLoeschenClick() {
-    steuerung_.AusgewaehltenMesspunktLoeschen();
+    Absichern(this, [&] { steuerung_.AusgewaehltenMesspunktLoeschen(); });
 }
 
 } // namespace kinovark

@@ -1,5 +1,6 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Koerperaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "model/Kinematik.h"
@@ -116,7 +117,7 @@ int BefehlAusgleichen(const QStringList& argumente) {
     }
     Projektdaten projekt;
     try {
-        ProjektdateiLesen(projekt, auftrag->projekt);
+        ProjektFuerBefehlLesen(projekt, auftrag->projekt);
     } catch (const Fehler& fehler) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;

@@ -12,6 +12,9 @@ using Befehl = int (*)(const QStringList& argumente);
 // kinovark-cli tabelle DATEI.Kinovark
 int BefehlTabelle(const QStringList& argumente);
 
+// kinovark-cli koerper DATEI.Kinovark: Nummer, Name, Farbe, Masse und Punktzahl der Körper.
+int BefehlKoerper(const QStringList& argumente);
+
 // kinovark-cli demo ORDNER: schreibt Wurf.avi und das Projekt Wurf.Kinovark dazu.
 int BefehlDemo(const QStringList& argumente);
 

@@ -1,5 +1,6 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Koerperaufruf.h"
 #include "common/Schriftersatz.h"
 #include "common/Zahlentext.h"
 
@@ -60,5 +61,5 @@ int main(int argc, char** argv) {
     const QGuiApplication app(argc, argv);
     kinovark::SchriftartenZuordnen();
     kinovark::GebietsschemaWaehlen();
-    return befehl(QCoreApplication::arguments().mid(2));
+    return kinovark::MitKoerperwahl(befehl, QCoreApplication::arguments().mid(2));
 }

@@ -1,6 +1,7 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 #include "cli/Bilddatei.h"
+#include "cli/Koerperaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
@@ -109,7 +110,7 @@ void DiagrammSchreiben(const Auftrag& auftrag) {
     const QByteArray format = Diagrammformat(auftrag.ausgabe);
     const QSize groesse(Kante(auftrag.breite), Kante(auftrag.hoehe));
     Projektdaten projekt;
-    ProjektdateiLesen(projekt, auftrag.projekt);
+    ProjektFuerBefehlLesen(projekt, auftrag.projekt);
     const QString abszisse = Achsenname(auftrag.abszisse, projekt.Diagramm.Abszisse);
     const QString ordinate = Achsenname(auftrag.ordinate, projekt.Diagramm.Ordinate);
     projekt.Diagramm.Abszisse = DiagrammgroessenIndex(abszisse);

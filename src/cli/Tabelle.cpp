@@ -1,5 +1,6 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Koerperaufruf.h"
 #include "common/Fehler.h"
 #include "common/Speicherseiten.h"
 #include "common/Zahlentext.h"
@@ -25,7 +26,7 @@ std::string Tabellentext(const Projektdaten& projekt) {
     std::string text = (koepfe.join(QLatin1Char('\t')) + QLatin1Char('\n')).toStdString();
     text.reserve(text.size() + (projekt.Messpunkte.size() + 1) * 96);
     GrosseSeitenErbitten(text);
-    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Feinwerte fein = FeinwerteLesen(projekt);
     const Dezimaltrennzeichen trenner;
     // Eine Zeile entsteht in einem eigenen Puffer und kommt in einem Stück an den Text.
     char zeile[kAlleSpalten.size() * (kZahlzeichenHoechstens + 1) + 1];
@@ -53,7 +54,7 @@ int BefehlTabelle(const QStringList& argumente) {
     }
     Projektdaten projekt;
     try {
-        ProjektdateiLesen(projekt, argumente.front());
+        ProjektFuerBefehlLesen(projekt, argumente.front());
     } catch (const Fehler& fehler) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;

@@ -1,4 +1,5 @@
 #include "cli/Tabellenaufruf.h"
+#include "cli/Koerperaufruf.h"
 
 #include "common/Fehler.h"
 #include "model/Kinematik.h"
@@ -77,7 +78,7 @@ Tabellenaufruf LiesTabellenaufruf(const QStringList& argumente, bool querErlaubt
 
 Auswahltabelle TabelleAusProjekt(const Tabellenaufruf& aufruf, Projektdaten& projekt,
                                  Zellinhalt inhalt) {
-    ProjektdateiLesen(projekt, aufruf.projekt);
+    ProjektFuerBefehlLesen(projekt, aufruf.projekt);
     projekt.Projektdatei = QFileInfo(aufruf.projekt).absoluteFilePath();
     projekt = Durchgerechnet(std::move(projekt));
     Auswahltabelle tabelle;

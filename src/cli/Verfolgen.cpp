@@ -1,9 +1,13 @@
 #include "capture/Verfolgung.h"
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Koerperaufruf.h"
 #include "cli/Videoaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
+#include "model/Koerper.h"
+#include "model/Projektdatei.h"
+#include "model/Projektsteuerung.h"
 #include "video/Videoquelle.h"
 
 #include <optional>
@@ -14,7 +18,7 @@ namespace {
 
 const QString kAufruf = QStringLiteral(
     "Aufruf: kinovark-cli verfolgen VIDEO --start ZEIT --x X --y Y [--bis ZEIT] [--schritt MS] "
-    "[--vorlage N] [--schwelle S]\n");
+    "[--vorlage N] [--schwelle S] [--projekt P.Kinovark [--koerper N]]\n");
 
 // Rückgabewerte: 0 bis zum Ende verfolgt, 3 vorher abgebrochen, 1 Fehler.
 constexpr int kAbgebrochen = 3;
@@ -22,6 +26,7 @@ constexpr int kAbgebrochen = 3;
 struct Aufruf {
     QString video;
     Verfolgungsauftrag auftrag;
+    QString projekt; // leer: nur ausgeben
 };
 
 Aufruf LiesAufruf(const QStringList& argumente) {
@@ -59,6 +64,8 @@ Aufruf LiesAufruf(const QStringList& argumente) {
             a.Vorgaben.Vorlagengroesse = LiesIntegerwert(wert);
         } else if (argument == QLatin1String("--schwelle")) {
             a.Vorgaben.Schwelle = LiesGleitkommawert(wert);
+        } else if (argument == QLatin1String("--projekt")) {
+            aufruf.projekt = wert;
         } else {
             throw Fehler(QStringLiteral("Unbekannte Option %1.\n").arg(argument) + kAufruf);
         }
@@ -92,19 +99,45 @@ QString Abbruchgrund(const Verfolgungsschritt& schritt) {
                      .arg(schritt.treffer.Sicherheit, 0, 'f', 3);
 }
 
+// Legt den Lauf als Punkte des Körpers der Befehlszeile im Projekt ab, wie es die Übernahme im
+// Fenster tut; ein Körper eins hinter dem letzten wird dafür angelegt.
+void InsProjekt(const QString& pfad, const std::vector<Laufpunkt>& lauf, const Zeitachse& zeiten) {
+    Projektdaten gelesen;
+    ProjektdateiLesen(gelesen, pfad);
+    Projektsteuerung steuerung;
+    steuerung.Ersetzen(std::move(gelesen));
+    const int koerper = KoerperwahlDerBefehlszeile().value_or(0);
+    if (koerper == kSchwerpunkt)
+        throw Fehler(QStringLiteral("In den Schwerpunkt lässt sich nicht verfolgen."));
+    if (koerper == KoerperAnzahl(steuerung.Daten()))
+        steuerung.KoerperAnlegen();
+    steuerung.KoerperWaehlen(koerper);
+    steuerung.LaufUebernehmen(lauf, steuerung.Daten().Einstellungen.Videozeit, zeiten);
+    ProjektdateiSchreiben(steuerung.Daten(), pfad);
+}
+
 int Verfolge(const Aufruf& aufruf) {
     Videoquelle quelle;
     VideoFuerAufrufOeffnen(quelle, aufruf.video);
     Verfolgung lauf(quelle, aufruf.auftrag);
-    Ausgeben(Zeile(lauf.Anfang()));
+    std::vector<Laufpunkt> punkte;
+    const auto aufnehmen = [&](const Verfolgungsschritt& schritt) {
+        Ausgeben(Zeile(schritt));
+        punkte.push_back({schritt.Bildzeit, schritt.treffer.Ort, true});
+    };
+    aufnehmen(lauf.Anfang());
+    int ergebnis = 0;
     while (const auto schritt = lauf.Weiter()) {
         if (schritt->treffer.befund != Befund::Gefunden) {
             Ausgeben(QStringLiteral("Abbruch\t") + Abbruchgrund(*schritt) + QLatin1Char('\n'));
-            return kAbgebrochen;
+            ergebnis = kAbgebrochen;
+            break;
         }
-        Ausgeben(Zeile(*schritt));
+        aufnehmen(*schritt);
     }
-    return 0;
+    if (!aufruf.projekt.isEmpty())
+        InsProjekt(aufruf.projekt, punkte, quelle.Zeiten());
+    return ergebnis;
 }
 
 } // namespace

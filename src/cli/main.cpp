@@ -1,6 +1,7 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
 #include "cli/Bildprogrammstart.h"
+#include "cli/Koerperaufruf.h"
 #include "common/Zahlentext.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,8 @@ struct Unterbefehl {
 constexpr Unterbefehl kUnterbefehle[] = {
     {"tabelle", "tabelle DATEI.Kinovark   alle Messwerte als Tabelle (Tab-getrennt)",
      kinovark::BefehlTabelle},
+    {"koerper", "koerper DATEI.Kinovark   die Körper des Projekts: Nr, Name, Farbe, Masse, Punkte",
+     kinovark::BefehlKoerper},
     {"demo", "demo ORDNER               Wurfvideo und fertiges Projekt dazu"},
     {"standbild",
      "standbild VIDEO|PROJEKT ZEIT AUSGABE [--aufnahmerate N]\n"
@@ -43,7 +46,7 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "drucken PROJEKT AUSGABE.pdf [--spalten ...] [--quer]   Tabellenausdruck auf A4 als PDF"},
     {"verfolgen",
      "verfolgen VIDEO --start ZEIT --x X --y Y [--bis ZEIT] [--schritt MS] [--vorlage N] "
-     "[--schwelle S]\n"
+     "[--schwelle S] [--projekt P.Kinovark]\n"
      "                           verfolgt den Körper ab dem Punkt; je Bild Zeit, x, y, "
      "Sicherheit"},
     {"schritte",
@@ -57,6 +60,10 @@ int Aufrufhilfe() {
     for (const auto& befehl : kUnterbefehle) {
         text += QStringLiteral("  ") + QString::fromUtf8(befehl.aufruf) + QLatin1Char('\n');
     }
+    text += QStringLiteral("Mit --koerper N (ab 1) oder --koerper schwerpunkt arbeiten tabelle, "
+                           "export, drucken, diagramm und ausgleichen auf diesem Körper;\n"
+                           "verfolgen --projekt P.Kinovark --koerper N legt den Lauf als seine "
+                           "Punkte ab.\n");
     kinovark::FehlerAusgeben(text);
     return 1;
 }
@@ -85,5 +92,5 @@ int main(int argc, char** argv) {
     if (befehl == nullptr) {
         return Aufrufhilfe();
     }
-    return befehl->ausfuehren(QCoreApplication::arguments().mid(2));
+    return kinovark::MitKoerperwahl(befehl->ausfuehren, QCoreApplication::arguments().mid(2));
 }

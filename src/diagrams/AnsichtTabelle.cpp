@@ -5,10 +5,12 @@
 #include "diagrams/Achsenwahl.h"
 #include "diagrams/Diagrammauswahl.h"
 #include "diagrams/Diagrammflaeche.h"
+#include "model/Koerper.h"
 #include "model/Projektdaten.h"
 #include "tables/Messwerttabelle.h"
 #include "trend/Trendbedienung.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,6 +102,14 @@ void AnsichtTabelle::VerbindenMitSteuerung() {
         UpdateDiagramm(true);
     });
     connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, &AnsichtTabelle::AchsenAnzeigen);
+    // Körperwahl und "Alle Körper zeigen": andere Reihen im Diagramm, der Schalter folgt.
+    const auto koerper = [this] {
+        CheckBoxAlleKoerperZeigen->setChecked(projekt_.AlleKoerperZeigen);
+        CheckBoxAlleKoerperZeigen->setVisible(KoerperAnzahl(projekt_) > 1);
+        UpdateDiagramm(true);
+    };
+    connect(&steuerung_, &Projektsteuerung::KoerperGeaendert, this, koerper);
+    connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, koerper);
     connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
             [this] { UpdateDiagramm(false); });
 }
@@ -244,6 +254,10 @@ QWidget* AnsichtTabelle::Diagrammseite() {
     connect(ImageVorschauGraph, &Diagrammflaeche::MenueVerlangt, this, [this](QPoint global) {
         PopupMenuDiagramm->Zeigen(global, !projekt_.Messpunkte.empty());
     });
+    CheckBoxAlleKoerperZeigen = new QCheckBox(QStringLiteral("Alle Körper zeigen"));
+    CheckBoxAlleKoerperZeigen->setObjectName(QStringLiteral("CheckBoxAlleKoerperZeigen"));
+    connect(CheckBoxAlleKoerperZeigen, &QCheckBox::clicked, this,
+            [this](bool an) { Absichern(this, [&] { steuerung_.AlleKoerperZeigenSetzen(an); }); });
     SpeedButtonZoomDiagramm = new QToolButton;
     SpeedButtonZoomDiagramm->setObjectName(QStringLiteral("SpeedButtonZoomDiagramm"));
     SpeedButtonZoomDiagramm->setAutoRaise(true);
@@ -256,6 +270,7 @@ QWidget* AnsichtTabelle::Diagrammseite() {
     wahlen->addWidget(new QLabel(QStringLiteral("Ordinate")), 0, 1);
     wahlen->addWidget(ComboBoxAbszisse, 1, 0);
     wahlen->addWidget(ComboBoxOrdinate, 1, 1);
+    wahlen->addWidget(CheckBoxAlleKoerperZeigen, 1, 2, Qt::AlignRight);
     wahlen->addWidget(SpeedButtonZoomDiagramm, 1, 3);
     wahlen->setColumnStretch(2, 1);
 

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QLabel;
+class QCheckBox;
 class QToolButton;
 
 namespace kinovark {
@@ -82,6 +83,7 @@ private:
     Achsenwahl* ComboBoxOrdinate;
     Diagrammflaeche* ImageVorschauGraph;
     Loeschmenue* PopupMenuDiagramm;
+    QCheckBox* CheckBoxAlleKoerperZeigen;
     QToolButton* SpeedButtonZoomDiagramm;
     QWidget* PanelGruppenueberschriften;
     Messwerttabelle* StringGridAusfuehrlicheMesswerte;

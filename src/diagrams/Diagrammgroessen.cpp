@@ -2,6 +2,7 @@
 
 #include "common/Fehler.h"
 #include "model/GenaueZeiten.h"
+#include "model/Koerper.h"
 
 #include <cmath>
 
@@ -45,6 +46,28 @@ std::vector<float> Diagrammwerte(const Projektdaten& projekt, int index) {
         werte.push_back(std::isfinite(wert) ? wert : KeinWertF);
     }
     return werte;
+}
+
+std::vector<Koerperreihe> WeitereKoerperreihen(const Projektdaten& projekt, int abszisse,
+                                               int ordinate) {
+    std::vector<Koerperreihe> reihen;
+    if (!projekt.AlleKoerperZeigen)
+        return reihen;
+    std::vector<int> andere;
+    for (int k = 0; k < KoerperAnzahl(projekt); ++k)
+        andere.push_back(k);
+    if (SchwerpunktMoeglich(projekt))
+        andere.push_back(kSchwerpunkt);
+    for (int k : andere) {
+        if (k == projekt.GewaehlterKoerper)
+            continue;
+        const Projektdaten koerper = MitKoerper(projekt, k);
+        const uint32_t farbe =
+            k == kSchwerpunkt ? kSchwerpunktfarbe : KoerperBeschreibung(projekt, k).Farbe;
+        reihen.push_back({Diagrammwerte(koerper, abszisse), Diagrammwerte(koerper, ordinate),
+                          QColor(QRgb(farbe))});
+    }
+    return reihen;
 }
 
 } // namespace kinovark

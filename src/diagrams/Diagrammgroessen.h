@@ -2,6 +2,7 @@
 
 #include "model/Projektdaten.h"
 
+#include <QColor>
 #include <QString>
 #include <array>
 #include <vector>
@@ -20,5 +21,16 @@ int DiagrammgroessenIndex(const QString& name);
 // Sekunden nach t0, sonst die zuletzt berechneten Felder. Werte, die keine endliche Zahl sind
 // (aus einer beschädigten Datei), werden zu KeinWertF und damit wie fehlende Werte übergangen.
 std::vector<float> Diagrammwerte(const Projektdaten& projekt, int index);
+
+// Die Reihe eines weiteren Körpers: seine Werte der beiden Achsen und seine Farbe.
+struct Koerperreihe {
+    std::vector<float> Abszisse, Ordinate;
+    QColor Farbe;
+};
+
+// Mit "Alle Körper zeigen" die Reihen der übrigen Körper (und des Schwerpunkts, wenn es ihn
+// gibt), durchgerechnet; sonst keine.
+std::vector<Koerperreihe> WeitereKoerperreihen(const Projektdaten& projekt, int abszisse,
+                                               int ordinate);
 
 } // namespace kinovark

@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <map>
 
 namespace kinovark {
 
@@ -25,6 +26,8 @@ public:
     virtual ~Flaeche() = default;
     virtual void Linie(int x1, int y1, int x2, int y2, const QColor& farbe) = 0;
     virtual void Marke(int p, int q, bool kommentiert) = 0;
+    // Die Marke eines weiteren Körpers in seiner Farbe.
+    virtual void FarbigeMarke(int p, int q, const QColor& farbe) = 0;
 };
 
 class Pixelflaeche final : public Flaeche {
@@ -39,10 +42,23 @@ public:
     void Marke(int p, int q, bool kommentiert) override {
         Stemple(feld_, p, q, kommentiert ? kommentarmarke_ : marke_);
     }
+    void FarbigeMarke(int p, int q, const QColor& farbe) override {
+        auto stempel = farbmarken_.find(farbe.rgba());
+        if (stempel == farbmarken_.end()) {
+            QColor umriss = farbe;
+            umriss.setAlpha(200);
+            stempel =
+                farbmarken_
+                    .emplace(farbe.rgba(), BerechneEllipsenstempel(4, 3, true, true, umriss, farbe))
+                    .first;
+        }
+        Stemple(feld_, p, q, stempel->second);
+    }
 
 private:
     Pixelfeld feld_;
     Ellipsenstempel marke_, kommentarmarke_;
+    std::map<QRgb, Ellipsenstempel> farbmarken_;
 };
 
 class Vektorflaeche final : public Flaeche {
@@ -58,6 +74,13 @@ public:
         maler_.save();
         maler_.setPen(QPen(kommentiert ? kPunktfarbe : kPunktumriss, 1.0));
         maler_.setBrush(kommentiert ? kKommentarpunktfarbe : kPunktfarbe);
+        maler_.drawEllipse(QPointF(p + 0.5, q + 0.5), 4.0, 3.0);
+        maler_.restore();
+    }
+    void FarbigeMarke(int p, int q, const QColor& farbe) override {
+        maler_.save();
+        maler_.setPen(QPen(farbe, 1.0));
+        maler_.setBrush(farbe);
         maler_.drawEllipse(QPointF(p + 0.5, q + 0.5), 4.0, 3.0);
         maler_.restore();
     }
@@ -145,6 +168,31 @@ void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<
     }
 }
 
+// Die Reihen der übrigen Körper, unter denen des gewählten.
+void ZeichneWeitereReihen(Zeichnung& z, const std::vector<Koerperreihe>& reihen) {
+    for (const Koerperreihe& reihe : reihen) {
+        for (size_t i = 0; i < reihe.Abszisse.size(); ++i) {
+            if (reihe.Abszisse[i] == KeinWertF || reihe.Ordinate[i] == KeinWertF)
+                continue;
+            const int p = DatenZuPixelX(z.s, z.W, reihe.Abszisse[i]);
+            const int q = DatenZuPixelY(z.s, z.H, reihe.Ordinate[i]);
+            if (p - 4 < 0 || q - 3 < 0 || p + 4 > z.W || q + 3 > z.H)
+                continue;
+            z.feld.FarbigeMarke(p, q, reihe.Farbe);
+        }
+    }
+}
+
+// Mit "Alle Körper zeigen" bestimmen alle Reihen die Teilung der Achsen.
+DiagrammSkalierung SkalierungAllerReihen(std::vector<float> abszisse, std::vector<float> ordinate,
+                                         const std::vector<Koerperreihe>& weitere, QSize groesse) {
+    for (const Koerperreihe& reihe : weitere) {
+        abszisse.insert(abszisse.end(), reihe.Abszisse.begin(), reihe.Abszisse.end());
+        ordinate.insert(ordinate.end(), reihe.Ordinate.begin(), reihe.Ordinate.end());
+    }
+    return BerechneSkalierung(abszisse, ordinate, groesse);
+}
+
 // Über die ganze Bildbreite, Ränder eingeschlossen: je Spalte ein Stück zur nächsten. Jeder
 // Funktionswert dient als Ende des einen und Anfang des nächsten Stücks. Wo die Kurve keine
 // Zahl ergibt, fehlt das Stück.
@@ -164,8 +212,9 @@ void ZeichneTrendkurve(Zeichnung& z, const Kurvenfunktion& f) {
 // Achsen, Teilung, Punkte und Kurve auf eine Fläche der Größe W × H; die Texte setzt `maler`.
 void Zeichne(Flaeche& flaeche, QPainter& maler, int W, int H, const DiagrammSkalierung& skalierung,
              const Projektdaten& projekt, const std::vector<float>& abszisse,
-             const std::vector<float>& ordinate, const QString& ordinatenName,
-             const QString& abszissenName, const QColor& farbe, const Kurvenfunktion& trendkurve) {
+             const std::vector<float>& ordinate, const std::vector<Koerperreihe>& weitere,
+             const QString& ordinatenName, const QString& abszissenName, const QColor& farbe,
+             const Kurvenfunktion& trendkurve) {
     maler.setPen(farbe);
     Zeichnung z{flaeche,
                 maler,
@@ -177,6 +226,7 @@ void Zeichne(Flaeche& flaeche, QPainter& maler, int W, int H, const DiagrammSkal
                 farbe};
     ZeichneAchsen(z, ordinatenName, abszissenName);
     ZeichneTeilung(z);
+    ZeichneWeitereReihen(z, weitere);
     ZeichnePunkte(z, projekt, abszisse, ordinate);
     if (trendkurve) {
         ZeichneTrendkurve(z, trendkurve);
@@ -192,7 +242,9 @@ void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projekt
         Diagrammwerte(projekt, DiagrammgroessenIndex(abszissenName));
     const std::vector<float> ordinate =
         Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
-    skalierung = BerechneSkalierung(abszisse, ordinate, bild.size());
+    const std::vector<Koerperreihe> weitere = WeitereKoerperreihen(
+        projekt, DiagrammgroessenIndex(abszissenName), DiagrammgroessenIndex(ordinatenName));
+    skalierung = SkalierungAllerReihen(abszisse, ordinate, weitere, bild.size());
     if (bild.isNull()) {
         return; // ein Bild ohne Pixel, etwa ein Fenster, das noch keine Größe hat
     }
@@ -202,7 +254,7 @@ void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projekt
     Pixelflaeche flaeche(bild);
     QPainter maler(&bild);
     Zeichne(flaeche, maler, bild.width(), bild.height(), skalierung, projekt, abszisse, ordinate,
-            ordinatenName, abszissenName, farbe, trendkurve);
+            weitere, ordinatenName, abszissenName, farbe, trendkurve);
 }
 
 void ZeichneDiagramm(QPainter& maler, QSize groesse, DiagrammSkalierung& skalierung,
@@ -213,7 +265,9 @@ void ZeichneDiagramm(QPainter& maler, QSize groesse, DiagrammSkalierung& skalier
         Diagrammwerte(projekt, DiagrammgroessenIndex(abszissenName));
     const std::vector<float> ordinate =
         Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
-    skalierung = BerechneSkalierung(abszisse, ordinate, groesse);
+    const std::vector<Koerperreihe> weitere = WeitereKoerperreihen(
+        projekt, DiagrammgroessenIndex(abszissenName), DiagrammgroessenIndex(ordinatenName));
+    skalierung = SkalierungAllerReihen(abszisse, ordinate, weitere, groesse);
     if (groesse.isEmpty()) {
         return;
     }
@@ -221,7 +275,7 @@ void ZeichneDiagramm(QPainter& maler, QSize groesse, DiagrammSkalierung& skalier
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
     Zeichne(flaeche, maler, groesse.width(), groesse.height(), skalierung, projekt, abszisse,
-            ordinate, ordinatenName, abszissenName, farbe, trendkurve);
+            ordinate, weitere, ordinatenName, abszissenName, farbe, trendkurve);
     maler.restore();
 }
 

@@ -9,16 +9,20 @@
 namespace kinovark {
 
 // Was ein Punkt genauer weiß, als die Projektdatei in ihm festhält: die Zehntelpixel eines
-// verfolgten Punktes und die genaue Zeit seines Bildes. Einmal aus den Zusatzblöcken gelesen,
-// gilt es für alle Punkte einer Berechnung oder Tabelle.
+// verfolgten Punktes, die genaue Zeit seines Bildes und, für den berechneten Schwerpunkt, den
+// ungerundeten Bildort. Einmal gelesen, gilt es für alle Punkte einer Berechnung oder Tabelle.
 struct Feinwerte {
     std::vector<Subpixelpunkt> Pixel;
     std::vector<GenaueZeit> Zeiten;
+    std::vector<Feinort> Orte; // nach der Zeit geordnet
 };
 
 Feinwerte FeinwerteLesen(const std::vector<TZusatzblock>& bloecke);
+// Dazu die Bildorte des Schwerpunkts, wenn er gewählt ist.
+Feinwerte FeinwerteLesen(const Projektdaten& projekt);
 
-// Die Bildstelle des Punktes mit Zehnteln, wo er sie hat, sonst in ganzen Pixeln.
+// Die Bildstelle des Punktes: ungerundet beim Schwerpunkt, mit Zehnteln, wo er sie hat, sonst
+// in ganzen Pixeln.
 QPointF Bildstelle(const TMesspunkt& punkt, const Feinwerte& fein);
 
 } // namespace kinovark

@@ -85,6 +85,12 @@ long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e, const 
     return YAusPixel(Bildstelle(punkt, fein).y(), e);
 }
 
+QPointF BildstelleAusOrt(const Projektdaten& projekt, long double x, long double y) {
+    const TProjektEinstellungen& e = projekt.Einstellungen;
+    const Lang skalierung = e.Skalierung != 0.0f ? Lang{e.Skalierung} : 1.0L;
+    return QPointF(double(x / skalierung + e.UrsprungX), double(e.UrsprungY - y / skalierung));
+}
+
 namespace {
 
 // `zeitabstand`: genaue Zeit des Punktes minus die seines Vorgängers, in ms.
@@ -112,7 +118,7 @@ void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= punkte.size()) {
         return;
     }
-    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Feinwerte fein = FeinwerteLesen(projekt);
     const Lang abstand = index < 1 ? 0
                                    : Punktzeit(punkte[size_t(index)], fein.Zeiten) -
                                          Punktzeit(punkte[size_t(index) - 1], fein.Zeiten);
@@ -120,7 +126,7 @@ void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
 }
 
 void BerechneAlleMesspunkte(Projektdaten& projekt) {
-    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Feinwerte fein = FeinwerteLesen(projekt);
     const std::vector<Lang> zeiten = Punktzeiten(projekt.Messpunkte, fein.Zeiten);
     for (size_t i = 0; i < zeiten.size(); ++i) {
         BerechneMit(projekt, int32_t(i), fein, i < 1 ? 0 : zeiten[i] - zeiten[i - 1]);

@@ -14,6 +14,9 @@ long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& einstellu
 long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& einstellungen,
                  const Feinwerte& fein);
 
+// Die Bildstelle in Pixeln zum Ort (x, y) in der Längeneinheit: die Umkehrung von OrtX/OrtY.
+QPointF BildstelleAusOrt(const Projektdaten& projekt, long double x, long double y);
+
 // Berechnet Ort, Verschiebung, Strecke, Geschwindigkeiten und Beschleunigungen des Punktes
 // `index` aus seinen Rohdaten und dem bereits berechneten Vorgänger. Zeitabstände kommen aus
 // den genauen Bildzeiten, wo die Punkte sie haben. Gerechnet wird in

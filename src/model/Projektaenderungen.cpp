@@ -67,6 +67,7 @@ bool PunktSetzen::FeinwerteSetzen(std::vector<TZusatzblock>& zusatz) const {
 }
 
 void PunktSetzen::redo() {
+    KoerperZurueckholen();
     Projektdaten& projekt = Projekt();
     auto& punkte = projekt.Messpunkte;
     videozeitVorher_ = projekt.Einstellungen.Videozeit;
@@ -94,6 +95,7 @@ void PunktSetzen::redo() {
 }
 
 void PunktSetzen::undo() {
+    KoerperZurueckholen();
     Projektdaten& projekt = Projekt();
     auto& punkte = projekt.Messpunkte;
     if (alleVorher_) {
@@ -125,6 +127,7 @@ VerfolgungslaufAufnehmen::VerfolgungslaufAufnehmen(Projektsteuerung& steuerung,
       lauf_(std::move(punkte)), zeiten_(std::move(zeiten)), videozeitNachher_(videozeitNachher) {}
 
 void VerfolgungslaufAufnehmen::redo() {
+    KoerperZurueckholen();
     Projektdaten& projekt = Projekt();
     punkteVorher_ = projekt.Messpunkte;
     zusatzVorher_ = projekt.Zusatzdaten;
@@ -149,6 +152,7 @@ void VerfolgungslaufAufnehmen::redo() {
 }
 
 void VerfolgungslaufAufnehmen::undo() {
+    KoerperZurueckholen();
     Projektdaten& projekt = Projekt();
     projekt.Messpunkte = punkteVorher_;
     projekt.Zusatzdaten = zusatzVorher_;
@@ -162,6 +166,7 @@ PunktLoeschen::PunktLoeschen(Projektsteuerung& steuerung, int32_t index)
     : Projektaenderung(steuerung, QStringLiteral("Messwert löschen")), index_(index) {}
 
 void PunktLoeschen::redo() {
+    KoerperZurueckholen();
     Projektdaten& projekt = Projekt();
     auswahlVorher_ = Auswahl();
     markiertVorher_ = projekt.Einstellungen.MesspunktMarkiert;
@@ -175,6 +180,7 @@ void PunktLoeschen::redo() {
 }
 
 void PunktLoeschen::undo() {
+    KoerperZurueckholen();
     Projektdaten& projekt = Projekt();
     projekt.Messpunkte.insert(projekt.Messpunkte.begin() + index_, punkt_);
     Auswahl() = auswahlVorher_;

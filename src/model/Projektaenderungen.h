@@ -21,6 +21,7 @@ enum : unsigned {
     Video = 64,
     Projekt = 128,
     Zeitlupe = 256,
+    Koerper = 512,
 };
 }
 
@@ -31,9 +32,13 @@ unsigned GeaenderteTeile(const Einstellungsstand& vorher, const Einstellungsstan
 class Projektaenderung : public QUndoCommand {
 public:
     Projektaenderung(Projektsteuerung& steuerung, const QString& text)
-        : QUndoCommand(text), steuerung_(steuerung) {}
+        : QUndoCommand(text), steuerung_(steuerung), koerper_(steuerung.Daten().GewaehlterKoerper) {
+    }
 
 protected:
+    // Befehle an Punkten wirken auf den Körper, der bei ihrer Aufnahme gewählt war: ist
+    // inzwischen ein anderer gewählt, wird jener zuerst wieder gewählt.
+    void KoerperZurueckholen() { steuerung_.KoerperWaehlenIntern(koerper_); }
     Projektdaten& Projekt() { return steuerung_.Schreibbar(); }
     TMesspunktauswahl& Auswahl() { return steuerung_.AuswahlSchreibbar(); }
     void Melden(unsigned teile) { steuerung_.Melden(teile | Bearbeitung); }
@@ -47,6 +52,7 @@ private:
     static constexpr unsigned Bearbeitung = 1u << 31;
     friend class Projektsteuerung;
     Projektsteuerung& steuerung_;
+    int32_t koerper_;
 };
 
 // Wo und auf welches Bild geklickt wurde: Pixel, ganze ms und, wenn das Video sie kennt, die

@@ -4,6 +4,7 @@
 #include "common/Fehler.h"
 #include "common/Speicherseiten.h"
 #include "model/Dateiabbild.h"
+#include "model/Koerper.h"
 
 #include <QFile>
 
@@ -172,6 +173,13 @@ Projektdaten DateiZerlegen(QFile& datei, const QString& pfad) {
 } // namespace
 
 QByteArray ProjektAlsBytes(const Projektdaten& projekt) {
+    // Mit mehreren Körpern kommt der erste in die Punktliste und die übrigen in ihren Block.
+    if (!projekt.Koerper.empty()) {
+        Projektdaten eingepackt = projekt;
+        KoerperEinpacken(eingepackt);
+        eingepackt.Koerper.clear();
+        return ProjektAlsBytes(eingepackt);
+    }
     Schreiber schreiber(kKopfGroesse + 8 +
                         qsizetype{kPunktGroesse} * qsizetype(projekt.Messpunkte.size()) +
                         qsizetype{kZusatzGroesse} * qsizetype(projekt.Zusatzdaten.size()));
@@ -193,7 +201,9 @@ QByteArray ProjektAlsBytes(const Projektdaten& projekt) {
 Projektdaten ProjektAusBytes(QByteArrayView bytes, const QString& pfad) {
     Leser leser(bytes);
     try {
-        return Zerlegen(leser, pfad);
+        Projektdaten projekt = Zerlegen(leser, pfad);
+        KoerperAuspacken(projekt);
+        return projekt;
     } catch (const Leser::ZuKurz&) {
         throw Fehler(Ungueltig(pfad, QStringLiteral("sie endet vorzeitig.")));
     } catch (const Leser::TextZuLang& zuLang) {
@@ -221,6 +231,11 @@ void ProjektdateiLesen(Projektdaten& projekt, const QString& pfad) {
     projekt.Diagramm = std::move(gelesen.Diagramm);
     projekt.Messpunkte = std::move(gelesen.Messpunkte);
     projekt.Zusatzdaten = std::move(gelesen.Zusatzdaten);
+    projekt.Koerper = std::move(gelesen.Koerper);
+    projekt.GewaehlterKoerper = gelesen.GewaehlterKoerper;
+    projekt.AlleKoerperJeBild = gelesen.AlleKoerperJeBild;
+    projekt.AlleKoerperZeigen = gelesen.AlleKoerperZeigen;
+    projekt.Schwerpunktorte.clear();
 }
 
 } // namespace kinovark

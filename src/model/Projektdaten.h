@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -80,6 +81,34 @@ struct TDiagrammEinstellungen {
 
 using TZusatzblock = std::array<uint8_t, 256>;
 
+// Ganze Pixel und Zehntel eines verfolgten Punktes zur Zeit t (siehe Subpixel.h).
+struct Subpixelpunkt {
+    int32_t t = 0;
+    int32_t PixelX = 0, PixelY = 0;
+    int8_t ZehntelX = 0, ZehntelY = 0;
+    bool operator==(const Subpixelpunkt&) const = default;
+};
+
+// Ein Ort im Bild, der nicht auf Zehntel gerundet ist: der berechnete Schwerpunkt zur Zeit t.
+struct Feinort {
+    int32_t t = 0;
+    QPointF Pixel;
+};
+
+// Ein Körper des Projekts: Name, Farbe, Masse und, solange er nicht gewählt ist, seine Punkte
+// mit ihren Zehntelpixeln. Die Punkte des gewählten Körpers stehen in Projektdaten::Messpunkte
+// und seine Zehntel im Zusatzblock, damit jede Ansicht und jeder Befehl auf ihm arbeitet.
+struct TKoerper {
+    QString Name;
+    uint32_t Farbe = 0; // 0xRRGGBB
+    double Masse = 0;   // in kg; 0: nicht gesetzt
+    std::vector<TMesspunkt> Punkte;
+    std::vector<Subpixelpunkt> Zehntel;
+};
+
+// GewaehlterKoerper, wenn der berechnete Schwerpunkt gewählt ist.
+inline constexpr int32_t kSchwerpunkt = -1;
+
 // Was ein Klick auf das Videobild bewirkt.
 enum class Klickmodus : uint8_t {
     KeinModus,
@@ -100,6 +129,15 @@ struct Projektdaten {
     std::vector<TMesspunkt> Messpunkte;
     std::vector<TZusatzblock> Zusatzdaten;
     QString Projektdatei;
+
+    // Weitere Körper (gespeichert in einem eigenen Zusatzblock, siehe Koerper.h). Leer: ein
+    // Körper mit den Vorgaben, wie in jedem Projekt ohne diesen Block.
+    std::vector<TKoerper> Koerper;
+    int32_t GewaehlterKoerper = 0;  // Index in Koerper oder kSchwerpunkt
+    bool AlleKoerperJeBild = false; // nach einem Klick erst den nächsten Körper desselben Bildes
+    bool AlleKoerperZeigen = false; // Diagramm mit den Reihen aller Körper
+    // Die genauen Bildorte des Schwerpunkts, solange er gewählt ist.
+    std::vector<Feinort> Schwerpunktorte;
 
     // Nicht gespeichert:
     bool Ladevorgang = false;

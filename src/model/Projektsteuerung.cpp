@@ -2,10 +2,13 @@
 
 #include "common/Fehler.h"
 #include "model/Kinematik.h"
+#include "model/Koerper.h"
+#include "model/Koerperaenderungen.h"
 #include "model/Projektaenderungen.h"
 #include "model/Zeitachse.h"
 #include "model/Zeitlupenaenderung.h"
 
+#include <cmath>
 #include <utility>
 
 namespace kinovark {
@@ -38,8 +41,11 @@ void Projektsteuerung::Melden(unsigned teile) {
     }
     // Die abgeleiteten Größen entstehen hier und nur hier, bevor irgendwer davon hört: wer auf
     // ein Signal hin liest, liest aktuelle Werte.
-    if (teile & (Teil::Punkte | Teil::Kalibrierung | Teil::Zeitlupe | Teil::Projekt))
+    if (teile &
+        (Teil::Punkte | Teil::Kalibrierung | Teil::Zeitlupe | Teil::Projekt | Teil::Koerper)) {
+        SchwerpunktBilden(projekt_);
         BerechneAlleMesspunkte(projekt_);
+    }
     // Ein ersetztes Projekt ist für jede Ansicht alles neu.
     if (teile & Teil::Projekt) {
         emit ProjektErsetzt();
@@ -52,6 +58,8 @@ void Projektsteuerung::Melden(unsigned teile) {
         emit ZeitlupeGeaendert();
     if (teile & Teil::Videozeit)
         emit VideozeitGeaendert();
+    if (teile & Teil::Koerper)
+        emit KoerperGeaendert();
     if (teile & Teil::Punkte)
         emit PunkteGeaendert();
     if (teile & Teil::Kalibrierung)
@@ -87,23 +95,41 @@ void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, 
     projekt_.Modus = stand.Modus;
 }
 
+namespace {
+
+void NichtBeimSchwerpunkt(const Projektdaten& projekt) {
+    if (projekt.GewaehlterKoerper == kSchwerpunkt)
+        throw Fehler(QStringLiteral("Der Schwerpunkt wird aus den Körpern berechnet und lässt "
+                                    "sich nicht bearbeiten."));
+}
+
+} // namespace
+
 void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t,
                                           const Zeitachse& achse) {
+    NichtBeimSchwerpunkt(projekt_);
     const TProjektEinstellungen& e = projekt_.Einstellungen;
-    const int32_t videozeit = e.AutomatischerFortschritt
-                                  ? Schrittziel(achse, e.Videozeit, e.Schrittweite, t)
-                                  : e.Videozeit;
+    // Mit "alle Körper je Bild" geht es erst nach dem letzten Körper zum nächsten Bild.
+    const int koerper = projekt_.GewaehlterKoerper;
+    const bool naechsterKoerper =
+        projekt_.AlleKoerperJeBild && koerper + 1 < KoerperAnzahl(projekt_);
+    const bool weiter = e.AutomatischerFortschritt && !naechsterKoerper;
+    const int32_t videozeit =
+        weiter ? Schrittziel(achse, e.Videozeit, e.Schrittweite, t) : e.Videozeit;
     std::optional<GenaueZeit> genau;
     if (const std::optional<long double> ms = achse.GenaueZeitBei(t))
         genau = GenaueZeitAus(*ms);
     const Sammlung sammlung(*this);
     verlauf_.push(new PunktSetzen(*this, {PixelX, PixelY, t, genau}, videozeit));
+    if (projekt_.AlleKoerperJeBild && KoerperAnzahl(projekt_) > 1)
+        KoerperWaehlenIntern(naechsterKoerper ? koerper + 1 : 0);
 }
 
 void Projektsteuerung::LaufUebernehmen(const std::vector<Laufpunkt>& punkte,
                                        int32_t videozeitNachher, const Zeitachse& achse) {
     if (punkte.empty())
         return;
+    NichtBeimSchwerpunkt(projekt_);
     std::vector<GenaueZeit> zeiten;
     for (const Laufpunkt& p : punkte)
         if (const std::optional<long double> ms = achse.GenaueZeitBei(p.t))
@@ -116,6 +142,7 @@ void Projektsteuerung::AusgewaehltenMesspunktLoeschen() {
     const int32_t index = auswahl_.AusgewaehlterMesspunkt;
     if (index < 0 || size_t(index) >= projekt_.Messpunkte.size())
         return;
+    NichtBeimSchwerpunkt(projekt_);
     const Sammlung sammlung(*this);
     verlauf_.push(new PunktLoeschen(*this, index));
 }
@@ -142,6 +169,99 @@ void Projektsteuerung::ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe, c
         return;
     const Sammlung sammlung(*this);
     verlauf_.push(new ZeitlupeAendern(*this, ZeitstandNachWechsel(projekt_, zeitlupe, alt, neu)));
+}
+
+void Projektsteuerung::KoerperWaehlenIntern(int index) {
+    if (projekt_.GewaehlterKoerper == index)
+        return;
+    kinovark::KoerperWaehlen(projekt_, index);
+    auswahl_ = TMesspunktauswahl{};
+    projekt_.Einstellungen.MesspunktMarkiert = 0;
+    Melden(Teil::Koerper | Teil::Punkte | Teil::Auswahl | Teil::Einstellungen);
+}
+
+void Projektsteuerung::KoerperWaehlen(int index) {
+    KoerperWaehlenIntern(index);
+}
+
+void Projektsteuerung::KoerperBearbeiten(const QString& text,
+                                         const std::function<void(Projektdaten&)>& aenderung) {
+    const Koerperstand vorher = KoerperstandVon(projekt_);
+    try {
+        aenderung(projekt_);
+    } catch (...) {
+        KoerperstandUebernehmen(projekt_, vorher);
+        throw;
+    }
+    Koerperstand nachher = KoerperstandVon(projekt_);
+    KoerperstandUebernehmen(projekt_, vorher);
+    const Sammlung sammlung(*this);
+    verlauf_.push(new KoerperAendern(*this, text, vorher, std::move(nachher)));
+}
+
+void Projektsteuerung::KoerperAnlegen() {
+    KoerperBearbeiten(QStringLiteral("Neuer Körper"), [](Projektdaten& p) {
+        KoerperlisteAnlegen(p);
+        p.Koerper.push_back(NeuerKoerper(int(p.Koerper.size()) + 1));
+        kinovark::KoerperWaehlen(p, int(p.Koerper.size()) - 1);
+    });
+}
+
+void Projektsteuerung::KoerperEigenschaftenSetzen(int index, const QString& name, uint32_t farbe,
+                                                  double masse) {
+    if (index < 0 || index >= KoerperAnzahl(projekt_))
+        throw Fehler(QStringLiteral("Diesen Körper gibt es im Projekt nicht."));
+    if (name.trimmed().isEmpty())
+        throw Fehler(QStringLiteral("Der Körper braucht einen Namen."));
+    if (!(masse >= 0) || !std::isfinite(masse))
+        throw Fehler(QStringLiteral("Die Masse muss eine Zahl von 0 an sein (0: keine Masse)."));
+    const TKoerper bisher = KoerperBeschreibung(projekt_, index);
+    if (bisher.Name == name.trimmed() && bisher.Farbe == farbe && bisher.Masse == masse)
+        return;
+    KoerperBearbeiten(QStringLiteral("Körper ändern"), [&](Projektdaten& p) {
+        KoerperlisteAnlegen(p);
+        TKoerper& k = p.Koerper[size_t(index)];
+        k.Name = name.trimmed();
+        k.Farbe = farbe & 0xFFFFFFu;
+        k.Masse = masse;
+        // Ohne Masse eines Körpers gibt es keinen Schwerpunkt mehr.
+        if (p.GewaehlterKoerper == kSchwerpunkt && !SchwerpunktMoeglich(p))
+            kinovark::KoerperWaehlen(p, 0);
+    });
+}
+
+void Projektsteuerung::KoerperLoeschen(int index) {
+    if (index < 0 || index >= KoerperAnzahl(projekt_))
+        throw Fehler(QStringLiteral("Diesen Körper gibt es im Projekt nicht."));
+    if (KoerperAnzahl(projekt_) < 2)
+        throw Fehler(QStringLiteral("Der einzige Körper des Projekts lässt sich nicht löschen."));
+    KoerperBearbeiten(QStringLiteral("Körper löschen"), [index](Projektdaten& p) {
+        // Erst einen anderen Körper wählen, dann den Eintrag mit seinen Punkten entfernen.
+        const int bleibt = index == 0 ? 1 : 0;
+        if (p.GewaehlterKoerper == index || p.GewaehlterKoerper == kSchwerpunkt)
+            kinovark::KoerperWaehlen(p, bleibt);
+        p.Koerper.erase(p.Koerper.begin() + index);
+        if (p.GewaehlterKoerper > index)
+            --p.GewaehlterKoerper;
+    });
+}
+
+void Projektsteuerung::AlleKoerperJeBildSetzen(bool an) {
+    if (projekt_.AlleKoerperJeBild == an)
+        return;
+    KoerperBearbeiten(QStringLiteral("Alle Körper je Bild"), [an](Projektdaten& p) {
+        KoerperlisteAnlegen(p);
+        p.AlleKoerperJeBild = an;
+    });
+}
+
+void Projektsteuerung::AlleKoerperZeigenSetzen(bool an) {
+    if (projekt_.AlleKoerperZeigen == an)
+        return;
+    KoerperBearbeiten(QStringLiteral("Alle Körper zeigen"), [an](Projektdaten& p) {
+        KoerperlisteAnlegen(p);
+        p.AlleKoerperZeigen = an;
+    });
 }
 
 void Projektsteuerung::Rueckgaengig() {

@@ -85,6 +85,19 @@ public:
     void Rueckgaengig();
     void Wiederherstellen();
 
+    // --- Körper (im Verlauf, außer der Wahl) ---
+    // Legt einen Körper an ("Körper N", nächste Farbe) und wählt ihn.
+    void KoerperAnlegen();
+    // Name, Farbe (0xRRGGBB) und Masse (kg, 0: keine) des Körpers `index`. Ein leerer Name
+    // oder eine negative Masse wirft Fehler.
+    void KoerperEigenschaftenSetzen(int index, const QString& name, uint32_t farbe, double masse);
+    // Löscht den Körper mit seinen Punkten; den letzten verbliebenen nicht (Fehler).
+    void KoerperLoeschen(int index);
+    void AlleKoerperJeBildSetzen(bool an);
+    void AlleKoerperZeigenSetzen(bool an);
+    // Wählt den Körper (oder kSchwerpunkt), auf dem Klicks, Tabellen und Diagramme arbeiten.
+    void KoerperWaehlen(int index);
+
     // --- Zustand (nicht im Verlauf) ---
     // Mehrere Zustandsänderungen als ein Vorgang (eine Wahl: Auswahl, Markierung, Videozeit):
     // jedes Signal kommt einmal, an seinem Ende, und die Ansichten zeichnen einmal.
@@ -123,6 +136,8 @@ signals:
     void AuswahlGeaendert();
     void VideoGeaendert();
     void ProjektErsetzt();
+    // Körperliste, Wahl, Name, Farbe, Masse oder die Körperschalter.
+    void KoerperGeaendert();
     // Nach jeder Änderung, die im Verlauf steht (auch rückgängig gemacht).
     void Bearbeitet();
     // Nach allen Meldungen eines Vorgangs: wer aus mehreren Signalen dasselbe auffrischt (das
@@ -138,6 +153,12 @@ private:
     void EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit);
     Einstellungsstand Stand() const;
     Projektdaten& Schreibbar() { return projekt_; }
+    // Wählt den Körper ohne Verlauf; meldet Körper, Punkte und Auswahl, wenn er wechselt.
+    void KoerperWaehlenIntern(int index);
+    // Ändert die Körper über `aenderung` und legt den Unterschied als einen Schritt ab; wirft
+    // `aenderung`, bleibt alles, wie es war.
+    void KoerperBearbeiten(const QString& text,
+                           const std::function<void(Projektdaten&)>& aenderung);
     TMesspunktauswahl& AuswahlSchreibbar() { return auswahl_; }
 
     Projektdaten projekt_;

@@ -16,13 +16,6 @@ namespace kinovark {
 // Programm, das den Block nicht kennt, nimmt ihm so seine Zehntel.
 inline constexpr char kSubpixelKennung[] = "KVSUBPIX";
 
-struct Subpixelpunkt {
-    int32_t t = 0;
-    int32_t PixelX = 0, PixelY = 0;
-    int8_t ZehntelX = 0, ZehntelY = 0;
-    bool operator==(const Subpixelpunkt&) const = default;
-};
-
 // Ganze Pixel (Hälften zur geraden Zahl) und Zehntel eines Ortes zur Zeit t.
 Subpixelpunkt SubpixelAus(int32_t t, QPointF ort);
 

@@ -16,6 +16,12 @@ Zeitstand ZeitstandVon(const Projektdaten& projekt) {
     stand.Zusatzdaten = projekt.Zusatzdaten;
     for (const TMesspunkt& punkt : projekt.Messpunkte)
         stand.Punktzeiten.push_back(punkt.t);
+    for (const TKoerper& koerper : projekt.Koerper) {
+        auto& zeiten = stand.Koerperzeiten.emplace_back();
+        for (const TMesspunkt& punkt : koerper.Punkte)
+            zeiten.push_back(punkt.t);
+        stand.Koerperzehntel.push_back(koerper.Zehntel);
+    }
     stand.t0 = projekt.Einstellungen.t0;
     stand.Schrittweite = projekt.Einstellungen.Schrittweite;
     stand.Videozeit = projekt.Einstellungen.Videozeit;
@@ -52,6 +58,12 @@ Zeitstand ZeitstandNachWechsel(const Projektdaten& projekt, const std::optional<
             p.t = ZeitUmrechnen(p.t, alt, neu);
         SubpixelSchreiben(stand.Zusatzdaten, fein);
     }
+    for (auto& zeiten : stand.Koerperzeiten)
+        for (int32_t& t : zeiten)
+            t = ZeitUmrechnen(t, alt, neu);
+    for (auto& zehntel : stand.Koerperzehntel)
+        for (Subpixelpunkt& p : zehntel)
+            p.t = ZeitUmrechnen(p.t, alt, neu);
     std::vector<GenaueZeit> zeiten = GenaueZeitenLesen(stand.Zusatzdaten);
     if (!zeiten.empty()) {
         for (GenaueZeit& zeit : zeiten)
@@ -71,11 +83,13 @@ ZeitlupeAendern::ZeitlupeAendern(Projektsteuerung& steuerung, Zeitstand nachher)
     : Projektaenderung(steuerung, QStringLiteral("Aufnahmerate")), nachher_(std::move(nachher)) {}
 
 void ZeitlupeAendern::redo() {
+    KoerperZurueckholen();
     vorher_ = ZeitstandVon(Projekt());
     Uebernehmen(nachher_);
 }
 
 void ZeitlupeAendern::undo() {
+    KoerperZurueckholen();
     Uebernehmen(vorher_);
 }
 
@@ -84,6 +98,12 @@ void ZeitlupeAendern::Uebernehmen(const Zeitstand& stand) {
     projekt.Zusatzdaten = stand.Zusatzdaten;
     for (size_t i = 0; i < projekt.Messpunkte.size() && i < stand.Punktzeiten.size(); ++i)
         projekt.Messpunkte[i].t = stand.Punktzeiten[i];
+    for (size_t k = 0; k < projekt.Koerper.size() && k < stand.Koerperzeiten.size(); ++k) {
+        TKoerper& koerper = projekt.Koerper[k];
+        for (size_t i = 0; i < koerper.Punkte.size() && i < stand.Koerperzeiten[k].size(); ++i)
+            koerper.Punkte[i].t = stand.Koerperzeiten[k][i];
+        koerper.Zehntel = stand.Koerperzehntel[k];
+    }
     TProjektEinstellungen& e = projekt.Einstellungen;
     e.t0 = stand.t0;
     e.Schrittweite = stand.Schrittweite;

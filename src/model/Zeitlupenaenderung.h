@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/Projektaenderungen.h"
-#include "model/Zeitlupe.h"
 #include "model/Zeitachse.h"
+#include "model/Zeitlupe.h"
 
 #include <optional>
 #include <vector>
@@ -14,6 +14,9 @@ namespace kinovark {
 struct Zeitstand {
     std::vector<TZusatzblock> Zusatzdaten;
     std::vector<int32_t> Punktzeiten;
+    // Zeiten und Zehntel der Körper, die gerade nicht gewählt sind.
+    std::vector<std::vector<int32_t>> Koerperzeiten;
+    std::vector<std::vector<Subpixelpunkt>> Koerperzehntel;
     float t0 = 0;
     int32_t Schrittweite = 0;
     int32_t Videozeit = 0;

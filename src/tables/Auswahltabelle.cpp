@@ -69,7 +69,7 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
             tabelle.Spalten.push_back(kAlleSpalten[i]);
         }
     }
-    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Feinwerte fein = FeinwerteLesen(projekt);
     const size_t punkte = projekt.Messpunkte.size();
     tabelle.Zeilenzahl = punkte == 0 ? 2 : static_cast<int>(punkte) + 1;
     const size_t zellen = tabelle.Spalten.size() * static_cast<size_t>(tabelle.Zeilenzahl - 1);

@@ -21,7 +21,7 @@ double GezeigterWert(long double wert, Zahlformat format) {
 
 Messwertmodell::Messwertmodell(const Projektdaten& projekt, Zahlformat format, QObject* eltern)
     : QAbstractTableModel(eltern), projekt_(projekt), format_(format),
-      fein_(FeinwerteLesen(projekt.Zusatzdaten)), zeilen_(SollZeilen()) {}
+      fein_(FeinwerteLesen(projekt)), zeilen_(SollZeilen()) {}
 
 int Messwertmodell::SollZeilen() const {
     return std::max<int>(1, int(projekt_.Messpunkte.size()));
@@ -50,7 +50,7 @@ void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
 }
 
 void Messwertmodell::Neu() {
-    fein_ = FeinwerteLesen(projekt_.Zusatzdaten);
+    fein_ = FeinwerteLesen(projekt_);
     const int soll = SollZeilen();
     if (soll > zeilen_) {
         beginInsertRows({}, zeilen_, soll - 1);

@@ -35,7 +35,7 @@ Messreihe DiagrammMessreihe(const Projektdaten& projekt, int abszisse, int ordin
     if (abszisse < 0 || abszisse >= groessen || ordinate < 0 || ordinate >= groessen) {
         return reihe;
     }
-    const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
+    const Feinwerte fein = FeinwerteLesen(projekt);
     reihe.x.reserve(projekt.Messpunkte.size());
     reihe.y.reserve(projekt.Messpunkte.size());
     for (const TMesspunkt& punkt : projekt.Messpunkte) {

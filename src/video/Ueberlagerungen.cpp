@@ -27,11 +27,11 @@ void StiftUndPinsel(QPainter& maler, Pinselart pinsel, int stiftbreite, const QC
 // Eine Punktscheibe als fertiges Bild im Rechteck (0, 0) bis (kante, kante): bei tausenden
 // Punkten ist das Kopieren viel billiger, als jede Ellipse neu zu rastern, und ergibt dieselben
 // Pixel, weil die Scheibe ohne Kantenglättung gezeichnet ist.
-QImage Punktbild(int kante) {
+QImage Punktbild(int kante, const QColor& fuellung = Videofarben::Weiss) {
     QImage bild(kante, kante, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     QPainter maler(&bild);
-    StiftUndPinsel(maler, Pinselart::Voll, 1, Videofarben::Schwarz, Videofarben::Weiss);
+    StiftUndPinsel(maler, Pinselart::Voll, 1, Videofarben::Schwarz, fuellung);
     ZeichneEllipse(maler, 0, 0, kante, kante);
     return bild;
 }
@@ -54,15 +54,29 @@ void ZeichneKreis(QPainter& maler, int x, int y, int r, Pinselart pinsel, int st
     ZeichneEllipse(maler, x - r, y - r, x + r + 1, y + r + 1);
 }
 
-void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte) {
-    static const QImage scheibe = Punktbild(11);
-    static const QImage letzte = Punktbild(10); // ein Pixel kleiner nach rechts und unten
+namespace {
+
+void ZeichneScheiben(QPainter& maler, const std::vector<TMesspunkt>& messpunkte,
+                     const QImage& scheibe, const QImage& letzte) {
     for (std::size_t i = 0; i < messpunkte.size(); ++i) {
         const TMesspunkt& p = messpunkte[i];
         if (Sichtbar(maler, p.PixelX, p.PixelY, 5))
             maler.drawImage(p.PixelX - 5, p.PixelY - 5,
                             i + 1 < messpunkte.size() ? scheibe : letzte);
     }
+}
+
+} // namespace
+
+void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte) {
+    static const QImage scheibe = Punktbild(11);
+    static const QImage letzte = Punktbild(10); // ein Pixel kleiner nach rechts und unten
+    ZeichneScheiben(maler, messpunkte, scheibe, letzte);
+}
+
+void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte,
+                       const QColor& fuellung) {
+    ZeichneScheiben(maler, messpunkte, Punktbild(11, fuellung), Punktbild(10, fuellung));
 }
 
 void ZeichneBezugslinie(QPainter& maler, int x1, int y1, int x2, int y2) {

@@ -31,6 +31,9 @@ void ZeichneKreis(QPainter& maler, int x, int y, int r, Pinselart pinsel, int st
 // Alle Punkte als weiße Scheiben mit schwarzem Rand; der letzte (jüngste) Punkt der Liste in
 // einem um ein Pixel kleineren Rechteck, damit er sich von den übrigen abhebt.
 void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte);
+// Dasselbe mit Scheiben in der Farbe eines Körpers.
+void ZeichneMesspunkte(QPainter& maler, const std::vector<TMesspunkt>& messpunkte,
+                       const QColor& fuellung);
 
 // Die Bezugslinie und ihr Gummiband: hellgrün, 3 Pixel breit.
 void ZeichneBezugslinie(QPainter& maler, int x1, int y1, int x2, int y2);

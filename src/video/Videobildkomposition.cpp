@@ -1,5 +1,6 @@
 #include "video/Videobildkomposition.h"
 
+#include "model/Koerper.h"
 #include "video/Koordinatensystem.h"
 #include "video/Ueberlagerungen.h"
 
@@ -50,6 +51,28 @@ void MarkierterPunkt(QPainter& maler, const TProjektEinstellungen& e,
                  Videofarben::Hellgruen);
 }
 
+// Erst die übrigen Körper in ihren Farben, dann der gewählte obenauf; der erste Körper in den
+// gewohnten weißen Scheiben.
+void ZeichneKoerper(QPainter& maler, const Projektdaten& projekt) {
+    const auto farbe = [](uint32_t rgb) {
+        return rgb == kKoerperfarben[0] ? Videofarben::Weiss : QColor(QRgb(rgb));
+    };
+    for (int k = 0; k < int(projekt.Koerper.size()); ++k)
+        if (k != projekt.GewaehlterKoerper && !projekt.Koerper[size_t(k)].Punkte.empty())
+            ZeichneMesspunkte(maler, projekt.Koerper[size_t(k)].Punkte,
+                              farbe(projekt.Koerper[size_t(k)].Farbe));
+    if (projekt.Messpunkte.empty())
+        return;
+    if (projekt.GewaehlterKoerper == kSchwerpunkt)
+        ZeichneMesspunkte(maler, projekt.Messpunkte, QColor(QRgb(kSchwerpunktfarbe)));
+    else if (projekt.Koerper.empty() ||
+             projekt.Koerper[size_t(projekt.GewaehlterKoerper)].Farbe == kKoerperfarben[0])
+        ZeichneMesspunkte(maler, projekt.Messpunkte);
+    else
+        ZeichneMesspunkte(maler, projekt.Messpunkte,
+                          farbe(projekt.Koerper[size_t(projekt.GewaehlterKoerper)].Farbe));
+}
+
 } // namespace
 
 void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt) {
@@ -61,10 +84,8 @@ void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt) {
     if (IstGesetzt(e.UrsprungX, e.UrsprungY))
         ZeichneKoordinatensystem(maler, e.UrsprungX, e.UrsprungY, Videofarben::Schwarz,
                                  Videofarben::Weiss, e.Skalierung, e.Laengeneinheit);
-    if (projekt.Messpunkte.empty())
-        return;
     if (e.AlleMesspunkteZeigen)
-        ZeichneMesspunkte(maler, projekt.Messpunkte);
+        ZeichneKoerper(maler, projekt);
     MarkierterPunkt(maler, e, projekt.Messpunkte);
 }
 

@@ -51,6 +51,8 @@ QImage Mit(const QImage& hintergrund, const Verfolgungsszene& szene, double zeit
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     ZeichneKoerper(maler, szene.bahn(zeit), szene.radius(zeit), szene.drehung(zeit));
+    if (szene.zweiteBahn)
+        ZeichneKoerper(maler, szene.zweiteBahn(zeit), szene.radius(zeit), szene.drehung(zeit));
     return bild;
 }
 

@@ -18,6 +18,7 @@ struct Verfolgungsszene {
     int bilder = 40;
     int bilderProSekunde = 25;
     std::function<QPointF(double)> bahn; // Mitte des Körpers zum Bild (auch zwischen Bildern)
+    std::function<QPointF(double)> zweiteBahn; // ein zweiter Körper gleicher Art, wenn gesetzt
     std::function<double(double)> radius = [](double) { return 8.0; };
     std::function<double(double)> drehung = [](double) { return 0.0; }; // Grad
     bool bewegungsunschaerfe = false; // über die halbe Bilddauer belichtet
