@@ -1,5 +1,6 @@
 #include "cli/Ausgabe.h"
 #include "cli/Befehle.h"
+#include "cli/Groessentabelle.h"
 #include "cli/Koerperaufruf.h"
 #include "common/Fehler.h"
 #include "common/Speicherseiten.h"
@@ -48,19 +49,23 @@ std::string Tabellentext(const Projektdaten& projekt) {
 } // namespace
 
 int BefehlTabelle(const QStringList& argumente) {
-    if (argumente.size() != 1) {
-        FehlerAusgeben(QStringLiteral("Aufruf: kinovark-cli tabelle DATEI.Kinovark\n"));
-        return 1;
-    }
-    Projektdaten projekt;
     try {
-        ProjektFuerBefehlLesen(projekt, argumente.front());
+        QStringList dateien;
+        const Groessenaufruf aufruf = LiesGroessenaufruf(argumente, dateien);
+        if (dateien.size() != 1 || dateien.front().startsWith(QLatin1String("--"))) {
+            FehlerAusgeben(QStringLiteral(
+                "Aufruf: kinovark-cli tabelle DATEI.Kinovark [--spalten t,x,Ekin,...] "
+                "[--masse KG] [--g G] [--groesse NAME=FORMEL]\n"));
+            return 1;
+        }
+        Projektdaten projekt;
+        ProjektFuerBefehlLesen(projekt, dateien.front());
+        projekt = Durchgerechnet(std::move(projekt));
+        Ausgeben(MitGroessen(aufruf) ? Groessentabelle(projekt, aufruf) : Tabellentext(projekt));
     } catch (const Fehler& fehler) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;
     }
-    projekt = Durchgerechnet(std::move(projekt));
-    Ausgeben(Tabellentext(projekt));
     return 0;
 }
 

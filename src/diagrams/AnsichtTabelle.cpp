@@ -199,8 +199,8 @@ void AnsichtTabelle::ImageVorschauGraphMouseUp(Qt::MouseButton knopf, QPoint lag
     if (knopf != Qt::LeftButton && knopf != Qt::RightButton)
         return;
     const std::optional<Treffer> treffer =
-        PunktTreffen(projekt_, AchsenVon(projekt_.Diagramm), skalierung_,
-                     ImageVorschauGraph->size(), lage, Pickweite);
+        TreffenInAllenKoerpern(steuerung_, AchsenVon(projekt_.Diagramm), skalierung_,
+                               ImageVorschauGraph->size(), lage, Pickweite);
     if (treffer) {
         PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);
         MarkiereMesspunktZeile(treffer->Index);

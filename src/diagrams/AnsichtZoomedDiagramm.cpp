@@ -174,8 +174,8 @@ void AnsichtZoomedDiagramm::ImageZoomedDiagrammMouseUp(Qt::MouseButton knopf, QP
         return;
     ImageZoomedDiagramm->Nachzeichnen();
     HervorhebungAus(steuerung_);
-    const std::optional<Treffer> treffer = PunktTreffen(
-        projekt_, ProjektAchsen(), skalierung_, ImageZoomedDiagramm->size(), lage, Pickweite);
+    const std::optional<Treffer> treffer = TreffenInAllenKoerpern(
+        steuerung_, ProjektAchsen(), skalierung_, ImageZoomedDiagramm->size(), lage, Pickweite);
     if (!treffer)
         return;
     PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);

@@ -1,6 +1,7 @@
 #include "diagrams/Diagrammauswahl.h"
 
 #include "diagrams/Diagrammgroessen.h"
+#include "model/Koerper.h"
 
 namespace kinovark {
 
@@ -46,6 +47,30 @@ std::optional<QPoint> DiagrammLage(const Projektdaten& projekt, Achsen achsen,
     if (u == KeinWertF || w == KeinWertF)
         return std::nullopt;
     return QPoint(DatenZuPixelX(s, bild.width(), u), DatenZuPixelY(s, bild.height(), w));
+}
+
+std::optional<Treffer> TreffenInAllenKoerpern(Projektsteuerung& steuerung, Achsen achsen,
+                                              const DiagrammSkalierung& s, QSize bild, QPoint maus,
+                                              float toleranz) {
+    const Projektdaten& projekt = steuerung.Daten();
+    if (auto treffer = PunktTreffen(projekt, achsen, s, bild, maus, toleranz))
+        return treffer;
+    if (!projekt.AlleKoerperZeigen)
+        return std::nullopt;
+    std::vector<int> andere;
+    for (int k = 0; k < KoerperAnzahl(projekt); ++k)
+        andere.push_back(k);
+    if (SchwerpunktMoeglich(projekt))
+        andere.push_back(kSchwerpunkt);
+    for (int k : andere) {
+        if (k == projekt.GewaehlterKoerper)
+            continue;
+        if (auto treffer = PunktTreffen(MitKoerper(projekt, k), achsen, s, bild, maus, toleranz)) {
+            steuerung.KoerperWaehlen(k);
+            return treffer;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace kinovark

@@ -12,6 +12,13 @@ namespace kinovark {
 // ihn, damit "Videodaten" das Bild zeigt, auf dem er gesetzt wurde.
 void PunktWaehlen(Projektsteuerung& steuerung, int32_t index, std::optional<QPoint> lage);
 
+// Wie PunktTreffen auf dem gewählten Körper; trifft `maus` dort nichts, aber mit "Alle Körper
+// zeigen" einen Punkt eines anderen Körpers (oder des Schwerpunkts), wird jener gewählt und der
+// Treffer in ihm geliefert.
+std::optional<Treffer> TreffenInAllenKoerpern(Projektsteuerung& steuerung, Achsen achsen,
+                                              const DiagrammSkalierung& s, QSize bild, QPoint maus,
+                                              float toleranz);
+
 // Nimmt die Hervorhebung weg; die Auswahl bleibt.
 void HervorhebungAus(Projektsteuerung& steuerung);
 

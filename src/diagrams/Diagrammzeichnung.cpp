@@ -4,10 +4,12 @@
 #include "diagrams/Diagrammschrift.h"
 #include "diagrams/Ellipse.h"
 #include "diagrams/Rasterung.h"
+#include "model/Koerper.h"
 
 #include <QPainter>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace kinovark {
 
@@ -153,8 +155,15 @@ void ZeichneTeilung(Zeichnung& z) {
 }
 
 // Eine Marke je Punkt mit beiden Werten, nur wenn sie ganz ins Bild passt.
+// Mit den Reihen anderer Körper trägt auch der gewählte seine Farbe, damit man sie unterscheidet.
 void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<float>& abszisse,
-                   const std::vector<float>& ordinate) {
+                   const std::vector<float>& ordinate, bool mitAnderen) {
+    std::optional<QColor> eigeneFarbe;
+    if (mitAnderen)
+        eigeneFarbe =
+            QColor(QRgb(projekt.GewaehlterKoerper == kSchwerpunkt
+                            ? kSchwerpunktfarbe
+                            : KoerperBeschreibung(projekt, projekt.GewaehlterKoerper).Farbe));
     for (size_t i = 0; i < abszisse.size(); ++i) {
         if (abszisse[i] == KeinWertF || ordinate[i] == KeinWertF) {
             continue;
@@ -164,7 +173,11 @@ void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<
         if (p - 4 < 0 || q - 3 < 0 || p + 4 > z.W || q + 3 > z.H) {
             continue;
         }
-        z.feld.Marke(p, q, !projekt.Messpunkte[i].Kommentar.isEmpty());
+        const bool kommentiert = !projekt.Messpunkte[i].Kommentar.isEmpty();
+        if (eigeneFarbe && !kommentiert)
+            z.feld.FarbigeMarke(p, q, *eigeneFarbe);
+        else
+            z.feld.Marke(p, q, kommentiert);
     }
 }
 
@@ -227,7 +240,7 @@ void Zeichne(Flaeche& flaeche, QPainter& maler, int W, int H, const DiagrammSkal
     ZeichneAchsen(z, ordinatenName, abszissenName);
     ZeichneTeilung(z);
     ZeichneWeitereReihen(z, weitere);
-    ZeichnePunkte(z, projekt, abszisse, ordinate);
+    ZeichnePunkte(z, projekt, abszisse, ordinate, !weitere.empty());
     if (trendkurve) {
         ZeichneTrendkurve(z, trendkurve);
     }

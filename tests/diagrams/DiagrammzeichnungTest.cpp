@@ -5,6 +5,7 @@
 #include "diagrams/Hervorhebung.h"
 #include "diagrams/Rasterung.h"
 #include "model/Kinematik.h"
+#include "model/Koerper.h"
 #include "common/Schriftersatz.h"
 
 #include <QFile>
@@ -257,3 +258,42 @@ TEST(ZeichneDiagramm, VollstaendigesDiagrammWieDieVorlage) {
 }
 
 } // namespace
+
+namespace {
+
+// Ein zweiter Körper mit Punkten bei x = 6 bis 10 (1 Pixel = 1 Einheit, Ursprung bei 0, 0).
+Projektdaten ZweiKoerper(bool alleZeigen) {
+    Projektdaten projekt;
+    projekt.Einstellungen.UrsprungX = 0;
+    projekt.Einstellungen.UrsprungY = 0;
+    for (int i = 1; i <= 4; ++i)
+        MesspunktSetzen(projekt, i, -i, 40 * i);
+    KoerperlisteAnlegen(projekt);
+    projekt.Koerper.push_back(NeuerKoerper(2));
+    for (int i = 6; i <= 10; ++i)
+        projekt.Koerper[1].Punkte.push_back({0, 0, i - 5, 40 * i, i, -2 * i});
+    projekt.AlleKoerperZeigen = alleZeigen;
+    return Durchgerechnet(projekt);
+}
+
+int PixelInFarbe(const QImage& bild, uint32_t farbe) {
+    int anzahl = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            anzahl += PixelIst(bild, x, y, QColor(QRgb(farbe)), 4) ? 1 : 0;
+    return anzahl;
+}
+
+} // namespace
+
+// Mit "Alle Körper zeigen" kommen die Punkte des zweiten Körpers in seiner Farbe dazu, und die
+// Achsen reichen über beide Körper; ohne bleibt das Diagramm das des gewählten.
+TEST(ZeichneDiagramm, AlleKoerperInIhrenFarben) {
+    for (const bool alle : {false, true}) {
+        SCOPED_TRACE(alle);
+        const Gezeichnet z = Zeichne(ZweiKoerper(alle), QSize(400, 300));
+        EXPECT_EQ(z.skalierung.MaxX >= 10.0f, alle);
+        EXPECT_EQ(z.skalierung.MaxY >= 20.0f, alle);
+        EXPECT_EQ(PixelInFarbe(z.bild, kKoerperfarben[1]) > 5 * 10, alle);
+    }
+}

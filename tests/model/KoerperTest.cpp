@@ -5,6 +5,7 @@
 #include "model/Projektsteuerung.h"
 #include "model/Subpixel.h"
 #include "model/Zeitachse.h"
+#include "model/Zeitlupe.h"
 
 #include <QDir>
 #include <QFile>
@@ -206,6 +207,32 @@ TEST_F(Koerper, AlleKoerperJeBildRueckenErstNachDemLetztenWeiter) {
               (std::vector<Rohpunkt>{{0, 110, 300}, {40, 120, 300}}));
     EXPECT_EQ(Rohpunkte(PunkteDesKoerpers(steuerung.Daten(), 1)),
               (std::vector<Rohpunkt>{{0, 210, 300}}));
+}
+
+} // namespace
+
+namespace {
+
+// Die Aufnahmerate streckt die Zeiten aller Körper, nicht nur die des gewählten.
+TEST_F(Koerper, ZeitlupeGiltFuerAlleKoerper) {
+    const Zeitachse alt({0, 1, 2, 3, 4, 5}, 40, 1, 240.0L);
+    for (int32_t t : {0, 40, 80})
+        Klick(t, 110 + t, 300);
+    steuerung.KoerperAnlegen();
+    for (int32_t t : {40, 80})
+        Klick(t, 200 + t, 300);
+    steuerung.KoerperWaehlen(0);
+    steuerung.ZeitlupeSetzen(Zeitlupe{100, 0.25}, alt, alt.MitFaktor(0.25));
+    EXPECT_EQ(Rohpunkte(PunkteDesKoerpers(steuerung.Daten(), 0)),
+              (std::vector<Rohpunkt>{{0, 110, 300}, {10, 150, 300}, {20, 190, 300}}));
+    EXPECT_EQ(Rohpunkte(PunkteDesKoerpers(steuerung.Daten(), 1)),
+              (std::vector<Rohpunkt>{{10, 240, 300}, {20, 280, 300}}));
+    // Rückgängig, während der andere Körper gewählt ist: beide kommen zurück.
+    steuerung.KoerperWaehlen(1);
+    steuerung.Rueckgaengig();
+    EXPECT_EQ(Rohpunkte(PunkteDesKoerpers(steuerung.Daten(), 1)),
+              (std::vector<Rohpunkt>{{40, 240, 300}, {80, 280, 300}}));
+    EXPECT_EQ(PunkteDesKoerpers(steuerung.Daten(), 0)[2].t, 80);
 }
 
 } // namespace
