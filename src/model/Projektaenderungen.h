@@ -22,6 +22,7 @@ enum : unsigned {
     Projekt = 128,
     Zeitlupe = 256,
     Koerper = 512,
+    Groessen = 1024,
 };
 }
 

@@ -1,6 +1,7 @@
 #include "model/Projektsteuerung.h"
 
 #include "common/Fehler.h"
+#include "model/Groessenaenderung.h"
 #include "model/Kinematik.h"
 #include "model/Koerper.h"
 #include "model/Koerperaenderungen.h"
@@ -62,6 +63,8 @@ void Projektsteuerung::Melden(unsigned teile) {
         emit KoerperGeaendert();
     if (teile & Teil::Punkte)
         emit PunkteGeaendert();
+    if (teile & Teil::Groessen)
+        emit GroessenGeaendert();
     if (teile & Teil::Kalibrierung)
         emit KalibrierungGeaendert();
     if (teile & Teil::Einstellungen)
@@ -262,6 +265,21 @@ void Projektsteuerung::AlleKoerperZeigenSetzen(bool an) {
         KoerperlisteAnlegen(p);
         p.AlleKoerperZeigen = an;
     });
+}
+
+void Projektsteuerung::GroessenSetzen(const Groesseneinstellungen& groessen) {
+    if (!std::isfinite(groessen.g) || !std::isfinite(groessen.y0))
+        throw Fehler(QStringLiteral("g und y₀ müssen Zahlen sein."));
+    Groesseneinstellungen geprueft{groessen.g, groessen.y0, {}};
+    for (const EigeneGroesse& eigene : groessen.Eigene) {
+        EigeneGroessePruefen(eigene, projekt_, geprueft);
+        geprueft.Eigene.push_back(eigene);
+    }
+    const Groesseneinstellungen vorher = GroessenLesen(projekt_.Zusatzdaten);
+    if (vorher == groessen)
+        return;
+    const Sammlung sammlung(*this);
+    verlauf_.push(new GroessenAendern(*this, vorher, groessen));
 }
 
 void Projektsteuerung::Rueckgaengig() {

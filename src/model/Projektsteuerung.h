@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Groessen.h"
 #include "model/Messpunktauswahl.h"
 #include "model/Projektdaten.h"
 #include "model/Zeitlupe.h"
@@ -98,6 +99,11 @@ public:
     // Wählt den Körper (oder kSchwerpunkt), auf dem Klicks, Tabellen und Diagramme arbeiten.
     void KoerperWaehlen(int index);
 
+    // --- Berechnete Größen (im Verlauf) ---
+    // Setzt g, y₀ und die eigenen Größen; jede eigene wird vorher geprüft (Fehler mit Meldung,
+    // dann bleibt alles, wie es war). Ohne Unterschied entsteht kein Schritt.
+    void GroessenSetzen(const Groesseneinstellungen& groessen);
+
     // --- Zustand (nicht im Verlauf) ---
     // Mehrere Zustandsänderungen als ein Vorgang (eine Wahl: Auswahl, Markierung, Videozeit):
     // jedes Signal kommt einmal, an seinem Ende, und die Ansichten zeichnen einmal.
@@ -138,6 +144,8 @@ signals:
     void ProjektErsetzt();
     // Körperliste, Wahl, Name, Farbe, Masse oder die Körperschalter.
     void KoerperGeaendert();
+    // g, y₀ oder die eigenen Größen.
+    void GroessenGeaendert();
     // Nach jeder Änderung, die im Verlauf steht (auch rückgängig gemacht).
     void Bearbeitet();
     // Nach allen Meldungen eines Vorgangs: wer aus mehreren Signalen dasselbe auffrischt (das

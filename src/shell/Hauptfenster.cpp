@@ -99,6 +99,7 @@ void Hauptfenster::BefehleVerbinden() {
     connect(menue.ProjektOeffnen, &QAction::triggered, this, &Hauptfenster::OeffnenClick);
     connect(menue.VideoLaden, &QAction::triggered, this, &Hauptfenster::SpeedButtonVideoLadenClick);
     connect(menue.Aufnahmerate, &QAction::triggered, this, &Hauptfenster::AufnahmerateClick);
+    connect(menue.EigeneGroessen, &QAction::triggered, this, &Hauptfenster::EigeneGroessenClick);
     connect(menue.ProjektSpeichern, &QAction::triggered, this, &Hauptfenster::SpeichernClick);
     connect(menue.ProjektSpeichernUnter, &QAction::triggered, this,
             &Hauptfenster::SpeichernUnterClick);

@@ -51,6 +51,7 @@ public slots:
     void OeffnenClick();
     void SpeedButtonVideoLadenClick();
     void AufnahmerateClick();
+    void EigeneGroessenClick();
     // Liefern true, wenn das Projekt geschrieben wurde.
     bool SpeichernClick();
     bool SpeichernUnterClick();

@@ -16,6 +16,7 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
     ProjektOeffnen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     VideoLaden = addAction(QStringLiteral("Video laden ..."));
     Aufnahmerate = addAction(QStringLiteral("Aufnahmerate ..."));
+    EigeneGroessen = addAction(QStringLiteral("Eigene Größen ..."));
     addSeparator();
     ProjektSpeichern = addAction(QStringLiteral("Projekt speichern"));
     ProjektSpeichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -36,7 +37,7 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
 }
 
 QList<QAction*> Programmmenue::Projekteintraege() const {
-    return {Aufnahmerate,       ProjektSpeichern,    ProjektSpeichernUnter,
+    return {Aufnahmerate,       EigeneGroessen,      ProjektSpeichern, ProjektSpeichernUnter,
             TabelleExportieren, DiagrammExportieren, TabelleDrucken};
 }
 

@@ -15,6 +15,7 @@ public:
     QAction* ProjektOeffnen;
     QAction* VideoLaden;
     QAction* Aufnahmerate;
+    QAction* EigeneGroessen;
     QAction* ProjektSpeichern;
     QAction* ProjektSpeichernUnter;
     // Eingeschaltet, solange es etwas rückgängig zu machen oder wiederherzustellen gibt.

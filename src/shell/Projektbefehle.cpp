@@ -5,6 +5,7 @@
 #include "common/Rueckfragen.h"
 #include "diagrams/DialogDiagrammExportieren.h"
 #include "shell/Hauptfenster.h"
+#include "tables/DialogEigeneGroessen.h"
 #include "tables/DialogTabelleDrucken.h"
 #include "tables/DialogTabelleExportieren.h"
 #include "video/ActiveMovieFensterSchliessen.h"
@@ -74,6 +75,15 @@ void Hauptfenster::SpeedButtonVideoLadenClick() {
     });
     // Auch nach einem abgebrochenen Dialog: fremde Wiedergabefenster verschwinden.
     ActiveMovieFensterSchliessen();
+}
+
+void Hauptfenster::EigeneGroessenClick() {
+    Absichern(this, [this] {
+        auto* dialog = findChild<TDialogEigeneGroessen*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!dialog)
+            dialog = new TDialogEigeneGroessen(sitzung_.Steuerung(), this);
+        dialog->Zeigen();
+    });
 }
 
 void Hauptfenster::AufnahmerateClick() {

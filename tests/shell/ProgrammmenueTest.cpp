@@ -15,8 +15,8 @@ TEST(Programmmenue, EintraegeTrennlinienUndKuerzelInDerReihenfolge) {
                        ? QStringLiteral("-")
                        : eintrag->text() + u'|' + eintrag->shortcut().toString());
     EXPECT_EQ(zeilen, QStringList({"Neues Projekt|Ctrl+N", "-", "Projekt öffnen ...|Ctrl+O",
-                                   "Video laden ...|", "Aufnahmerate ...|", "-",
-                                   "Projekt speichern|Ctrl+S", "Projekt speichern unter ...|",
+                                   "Video laden ...|", "Aufnahmerate ...|", "Eigene Größen ...|",
+                                   "-", "Projekt speichern|Ctrl+S", "Projekt speichern unter ...|",
                                    "Rückgängig|Ctrl+Z", "Wiederherstellen|Ctrl+Y", "-",
                                    "Tabelle exportieren ...|", "Diagramm exportieren ...|", "-",
                                    "Tabelle drucken ...|", "-", "Über Kinovark|", "Beenden|"}));
