@@ -127,8 +127,10 @@ void Bildfolge::VorratAnlegen(const QString& pfad, int spur, int decoderthreads,
         }
         return quelle;
     };
-    durchlauf_ =
-        std::make_unique<Vorratsdurchlauf>(*vorrat_, Anzahl(), versatz_, bau, einstellung.ruhe);
+    Vorratsdurchlauf::Sprungweise sprungweise{
+        [this](int nummer) { return SchluesselbildVor(nummer); }, vorsichtigSpringen_};
+    durchlauf_ = std::make_unique<Vorratsdurchlauf>(*vorrat_, Anzahl(), versatz_, bau,
+                                                    std::move(sprungweise), einstellung.ruhe);
 }
 
 Vorratsstand Bildfolge::VorratStand() const {
@@ -205,6 +207,7 @@ const Rohbild& Bildfolge::Bild(int nummer) {
     if (!bild) {
         if (durchlauf_) {
             durchlauf_->Vortritt();
+            durchlauf_->Wunsch(nummer);
         }
         // Nur ein Schritt rückwärts holt den ganzen Lauf davor; ein Sprung zurück decodiert
         // bloß bis zu seinem Bild, denn ob danach rückwärts geschritten wird, ist offen.

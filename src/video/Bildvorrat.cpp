@@ -149,14 +149,14 @@ bool Bildvorrat::InDatei(std::size_t bytes, int64_t& versatz) {
     return true;
 }
 
-bool Bildvorrat::Ablegen(int nummer, const Rohbild& bild) {
+Bildvorrat::Ablage Bildvorrat::Ablegen(int nummer, const Rohbild& bild) {
     if (nummer < 0 || std::size_t(nummer) >= eintraege_.size()) {
-        return false;
+        return Ablage::Fehler;
     }
     Eintrag neu;
     std::size_t summe = 0;
     if (!Verdichten(bild, neu.verdichtet, summe)) {
-        return false;
+        return Ablage::Fehler;
     }
     neu.kopf = bild;
     neu.kopf.ebenen = {};
@@ -164,7 +164,7 @@ bool Bildvorrat::Ablegen(int nummer, const Rohbild& bild) {
         neu.speicher = std::make_unique_for_overwrite<uint8_t[]>(summe);
         std::memcpy(neu.speicher.get(), verdichtet_.data(), summe);
     } else if (!InDatei(summe, neu.versatz)) {
-        return false;
+        return dateiDefekt_ ? Ablage::Fehler : Ablage::Voll;
     }
     const std::lock_guard lock(sperre_);
     (neu.speicher ? speicherBytes_ : dateiEnde_) += summe;
@@ -172,7 +172,18 @@ bool Bildvorrat::Ablegen(int nummer, const Rohbild& bild) {
     Eintrag& eintrag = eintraege_[std::size_t(nummer)];
     bilder_ += eintrag.speicher || eintrag.versatz >= 0 ? 0 : 1;
     eintrag = std::move(neu);
-    return true;
+    return Ablage::Gelungen;
+}
+
+void Bildvorrat::Leeren() {
+    const std::lock_guard lock(sperre_);
+    for (Eintrag& eintrag : eintraege_) {
+        eintrag = Eintrag();
+    }
+    bilder_ = 0;
+    speicherBytes_ = 0;
+    rohBytes_ = 0;
+    dateiEnde_ = 0;
 }
 
 bool Bildvorrat::Enthaelt(int nummer) const {

@@ -56,9 +56,11 @@ struct Vorratsstand {
 // Lässt sich die Datei nicht anlegen oder beschreiben (voller Datenträger), nimmt der Vorrat
 // nichts mehr auf; Bilder, die fehlen, decodiert die Bildfolge wie ohne Vorrat.
 //
-// Ablegen ruft nur ein Thread (der Durchlauf), alles andere der Thread der Oberfläche.
+// Ablegen und Leeren ruft nur ein Thread (der Durchlauf), alles andere der Thread der Oberfläche.
 class Bildvorrat {
 public:
+    enum class Ablage { Gelungen, Voll, Fehler };
+
     // Der Ordner im Zwischenspeicher des Benutzers, den alle Programme von Kinovark teilen.
     static QString StandardOrdner();
     // Löscht im Ordner die Vorratsdateien von Prozessen, die nicht mehr laufen.
@@ -69,8 +71,11 @@ public:
     Bildvorrat(const Bildvorrat&) = delete;
     Bildvorrat& operator=(const Bildvorrat&) = delete;
 
-    // Verdichtet das Bild und nimmt es auf; false, wenn kein Platz mehr ist.
-    bool Ablegen(int nummer, const Rohbild& bild);
+    // Verdichtet das Bild und nimmt es auf. Voll: das Budget ist ausgeschöpft; Fehler: die Datei
+    // ließ sich nicht anlegen oder schreiben, der Vorrat nimmt nichts mehr auf.
+    Ablage Ablegen(int nummer, const Rohbild& bild);
+    // Wirft alle Bilder hinaus; die Datei wird von vorn wieder beschrieben.
+    void Leeren();
     // Entpackt das Bild nach `puffer`; `bild` zeigt danach dorthin. false: nicht im Vorrat.
     bool Holen(int nummer, std::vector<uint8_t>& puffer, Rohbild& bild);
     bool Enthaelt(int nummer) const;

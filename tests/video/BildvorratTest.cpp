@@ -43,9 +43,9 @@ const std::vector<QImage>& Decodiert(const QString& pfad) {
 // Eine Quelle, deren Bildspeicher nur das gezeigte Bild fasst: jedes andere Bild kommt aus dem
 // Vorrat oder wird decodiert.
 struct Vorratsquelle {
-    Vorratsquelle(std::size_t speicher, std::chrono::milliseconds ruhe, const QString& ordner)
-        : quelle(1, 0,
-                 {.an = true, .grenzen = {speicher, std::size_t(1) << 30, ordner}, .ruhe = ruhe}) {}
+    Vorratsquelle(std::size_t speicher, std::chrono::milliseconds ruhe, const QString& ordner,
+                  std::size_t platte = std::size_t(1) << 30)
+        : quelle(1, 0, {.an = true, .grenzen = {speicher, platte, ordner}, .ruhe = ruhe}) {}
     // Springt auf Bild `n` und prüft es Byte für Byte gegen das decodierte.
     void PruefeBild(const std::vector<QImage>& soll, int n) {
         quelle.VideoPositionSetzen(quelle.Zeiten().Bildzeit(n));
@@ -116,6 +116,49 @@ TEST_F(Vorrat, EinSprungBekommtSeinBildZuerst) {
     v.quelle.VorratFortsetzen();
     v.quelle.VorratAbwarten();
     EXPECT_EQ(v.quelle.VorratStand().bilder, int(soll.size()));
+}
+
+// Ein Video, das nicht ganz in den Vorrat passt: gefüllt wird er zuerst vom Anfang an; nach einem
+// Sprung ans Ende mit den Bildern um das Sprungziel, vom Schlüsselbild davor an. MPEG-4 in AVI:
+// dort springt die Quelle vorsichtig (siehe Bildfolge).
+TEST(VorratZuKlein, FuelltSichUmDieAktuelleZeit) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir ordner;
+    const QString pfad = Testvideos::Hole(Art::Mpeg4Avi).pfad;
+    const std::vector<QImage>& soll = Decodiert(pfad);
+    const int anzahl = int(soll.size());
+    std::size_t ganz = 0;
+    {
+        Vorratsquelle alles(SIZE_MAX, 0ms, ordner.path());
+        alles.quelle.VideoOeffnen(pfad);
+        alles.quelle.VorratAbwarten();
+        ganz = alles.quelle.VorratStand().speicherBytes;
+    }
+    Vorratsquelle v(ganz / 3, 1h, ordner.path(), 0);
+    v.quelle.VideoOeffnen(pfad);
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten();
+    const Vorratsstand voll = v.quelle.VorratStand();
+    ASSERT_TRUE(voll.fertig);
+    ASSERT_GT(voll.bilder, 0);
+    ASSERT_LT(voll.bilder, anzahl / 2);
+    using Spannen = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(v.quelle.VorratZeiten(), Spannen({{0, v.quelle.Zeiten().Bildzeit(voll.bilder)}}));
+
+    ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, anzahl - 1));
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten();
+    const Spannen spannen = v.quelle.VorratZeiten();
+    ASSERT_EQ(spannen.size(), 1u);
+    EXPECT_GT(spannen[0].first, 0);
+    EXPECT_EQ(spannen[0].second, v.quelle.VideoDauerLesen());
+    const int erstes = v.quelle.Zeiten().BildBei(spannen[0].first);
+    // Das letzte Bild hält noch der Bildspeicher der Quelle; alle davor kommen aus dem Vorrat.
+    const int entpackt = v.quelle.VorratStand().entpackt;
+    for (int n = erstes; n < anzahl - 1; ++n) {
+        ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, n));
+    }
+    EXPECT_EQ(v.quelle.VorratStand().entpackt - entpackt, anzahl - 1 - erstes);
 }
 
 int Threads() {
