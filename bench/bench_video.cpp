@@ -103,9 +103,11 @@ Dauer AmStueck(int erstes, int letztes, int threads = Bildfolge::StandardDecoder
     });
 }
 
-// Eine frisch geöffnete Quelle, die das Bild `nummer` schon zeigt.
+// Eine frisch geöffnete Quelle, die das Bild `nummer` schon zeigt. Ohne Vorrat, denn diese
+// Messungen gelten dem Decodieren; die mit Vorrat stehen am Ende.
 std::unique_ptr<Videoquelle> QuelleBei(int nummer, int threads = 0) {
-    auto quelle = std::make_unique<Videoquelle>(Videoquelle::StandardSpeicherbudget(), threads);
+    auto quelle = std::make_unique<Videoquelle>(Videoquelle::StandardSpeicherbudget(), threads,
+                                                Vorratseinstellung::Aus());
     quelle->VideoOeffnen(FullHd().pfad);
     quelle->VideoPositionSetzen(FullHd().bildzeiten[nummer]);
     QImage bild;
@@ -200,7 +202,8 @@ void ErsterDurchgangVorwaerts(benchmark::State& zustand) {
     for (auto _ : zustand) {
         // Ein Budget, das es noch nicht gab, bekommt einen eigenen, frischen Bereich.
         andersGross += frisch ? 4096 : 0;
-        Videoquelle quelle(Videoquelle::StandardSpeicherbudget() + andersGross, Threads(zustand));
+        Videoquelle quelle(Videoquelle::StandardSpeicherbudget() + andersGross, Threads(zustand),
+                           Vorratseinstellung::Aus());
         quelle.VideoOeffnen(FullHd().pfad);
         QImage bild;
         const double dauer = Miss([&] {
@@ -340,6 +343,97 @@ void Drehen(benchmark::State& zustand) {
     }
 }
 BENCHMARK(Drehen)->Unit(benchmark::kMillisecond);
+
+// Der Vorrat: ein Durchlauf decodiert das ganze Video im Hintergrund, verglichen mit ffmpegs
+// eigenem Decodieren des ganzen Videos mit seiner Vorgabe an Threads (-threads 0). Gemessen vom
+// Öffnen bis zum letzten abgelegten Bild; der Durchlauf ruht dabei nicht erst.
+Vorratseinstellung SofortigerVorrat() {
+    Vorratseinstellung einstellung = Videoquelle::StandardVorrat();
+    einstellung.ruhe = {};
+    return einstellung;
+}
+
+void VorratDurchlauf(benchmark::State& zustand) {
+    double durchlauf = 0, ffmpeg = 0;
+    Vorratsstand stand;
+    for (auto _ : zustand) {
+        const double dauer =
+            Miss([&] {
+                Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), 0, SofortigerVorrat());
+                quelle.VideoOeffnen(FullHd().pfad);
+                quelle.VorratAbwarten();
+                stand = quelle.VorratStand();
+            }).wand;
+        zustand.SetIterationTime(dauer);
+        durchlauf += dauer;
+        ffmpeg += FfmpegAmStueck(Bildanzahl());
+    }
+    const double n = double(zustand.iterations());
+    const double verdichtet = double(stand.speicherBytes + stand.platteBytes);
+    zustand.counters["s_Durchlauf"] = durchlauf / n;
+    zustand.counters["s_ffmpeg"] = ffmpeg / n;
+    zustand.counters["Verhaeltnis_zu_ffmpeg"] = durchlauf / ffmpeg;
+    zustand.counters["Bilder"] = stand.bilder;
+    zustand.counters["KB_je_Bild"] = verdichtet / std::max(1, stand.bilder) / 1024;
+    zustand.counters["Prozent_der_Rohdaten"] = 100 * verdichtet / double(stand.rohBytes);
+    zustand.counters["MB_Speicher"] = double(stand.speicherBytes) / (1 << 20);
+    zustand.counters["MB_Datei"] = double(stand.platteBytes) / (1 << 20);
+}
+BENCHMARK(VorratDurchlauf)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Eine Quelle, deren Vorrat das ganze Video hält, für alle Messungen danach; sie zeigt Bild
+// `nummer`. Ihr eigener Bildspeicher fasst nur das gezeigte Bild, so dass jedes andere aus dem
+// Vorrat kommt wie nach einem Durchlauf durch ein langes Video.
+Videoquelle& GefuellteQuelle(int nummer) {
+    static const std::unique_ptr<Videoquelle> quelle = [] {
+        auto q = std::make_unique<Videoquelle>(1, 0, SofortigerVorrat());
+        q->VideoOeffnen(FullHd().pfad);
+        q->VorratAbwarten();
+        return q;
+    }();
+    quelle->VideoPositionSetzen(FullHd().bildzeiten[nummer]);
+    QImage bild;
+    quelle->VideoBildHolen(bild);
+    return *quelle;
+}
+
+// Nach dem Durchlauf: Sprünge auf zufällige Bilder, Schritte rückwärts, und ein Zug am Regler
+// über das ganze Video (jedes fünfte Bild, wie eine Hand ihn zieht).
+void NachDemDurchlauf(benchmark::State& zustand, int von, int schritt, bool zufaellig) {
+    Videoquelle& quelle = GefuellteQuelle(von);
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> bildnummer(0, Bildanzahl() - 1);
+    int nummer = von;
+    QImage bild;
+    double summe = 0, groesster = 0;
+    for (auto _ : zustand) {
+        nummer = zufaellig ? bildnummer(zufall) : (nummer + schritt + Bildanzahl()) % Bildanzahl();
+        const double dauer = Miss([&] {
+                                 quelle.VideoPositionSetzen(FullHd().bildzeiten[nummer]);
+                                 quelle.VideoBildHolen(bild);
+                             }).wand;
+        zustand.SetIterationTime(dauer);
+        summe += dauer;
+        groesster = std::max(groesster, dauer);
+    }
+    const double n = double(zustand.iterations());
+    zustand.counters["ms_je_Bild"] = 1000 * summe / n;
+    zustand.counters["ms_groesstes"] = 1000 * groesster;
+    zustand.counters["Bilder_je_Sekunde"] = n / summe;
+    zustand.counters["aus_dem_Vorrat"] = quelle.VorratStand().entpackt;
+}
+BENCHMARK_CAPTURE(NachDemDurchlauf, ZufaelligerSprung, 0, 0, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(100);
+BENCHMARK_CAPTURE(NachDemDurchlauf, SchritteRueckwaerts, 374, -1, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(250);
+BENCHMARK_CAPTURE(NachDemDurchlauf, ReglerZiehen, 0, 5, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(200);
 
 } // namespace
 

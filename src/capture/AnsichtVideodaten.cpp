@@ -48,6 +48,7 @@ AnsichtVideodaten::AnsichtVideodaten(Sitzung& sitzung, QWidget* eltern)
     setObjectName(QStringLiteral("PanelMainVideodaten"));
     PanelVideoBackground = new VideoHintergrund;
     PanelZeitleiste = new Zeitleiste;
+    PanelZeitleiste->VorratZeigen(video_);
 
     auto* rechts = new QVBoxLayout;
     rechts->setSpacing(0);

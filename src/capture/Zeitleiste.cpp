@@ -1,5 +1,6 @@
 #include "capture/Zeitleiste.h"
 
+#include "capture/Vorratsbalken.h"
 #include "common/Schaltflaechenbilder.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ constexpr int EinBildBreite = 48;
 constexpr int ZeitBreite = 70;
 // Links vom Schieber stehen das Schrittweitenfeld mit seiner Beschriftung und die Anfangszeit.
 constexpr int SchieberLinks = Rand + FeldBreite + 20 + ZeitBreite;
+constexpr int SchieberHoehe = 32;
 constexpr int AktuelleZeitBreite = 81;
 constexpr int AktuelleZeitOben = 46;
 constexpr int T0Groesse = 30;
@@ -51,6 +53,7 @@ Zeitleiste::Zeitleiste(QWidget* eltern) : QWidget(eltern) {
     TrackBarVideoTime->setRange(0, 0);
     TrackBarVideoTime->setPageStep(10);
     TrackBarVideoTime->setTickPosition(QSlider::NoTicks);
+    BalkenVorrat = new Vorratsbalken(*TrackBarVideoTime, this);
     LabelMaxVideoTime = Zeitanzeige(QStringLiteral("xxx s"), Qt::AlignLeft, this);
     LabelMaxVideoTime->setObjectName(QStringLiteral("LabelMaxVideoTime"));
 
@@ -70,13 +73,19 @@ Zeitleiste::Zeitleiste(QWidget* eltern) : QWidget(eltern) {
     SpeedButtonT0Definieren->resize(T0Groesse, T0Groesse);
 }
 
+void Zeitleiste::VorratZeigen(const Videoquelle& video) {
+    BalkenVorrat->VideoSetzen(video);
+}
+
 // Die aktuelle Zeit steht mittig im Streifen, die t=0-Schaltfläche 2 px rechts von ihr.
 void Zeitleiste::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
     const int schieberRechts = width() - Rand - ZeitBreite;
     LabelMinVideoTime->setGeometry(SchieberLinks - ZeitBreite, Rand + 4, ZeitBreite - 4, 24);
     TrackBarVideoTime->setGeometry(SchieberLinks, Rand, std::max(0, schieberRechts - SchieberLinks),
-                                   32);
+                                   SchieberHoehe);
+    BalkenVorrat->setGeometry(TrackBarVideoTime->x(), Rand + SchieberHoehe,
+                              TrackBarVideoTime->width(), Vorratsbalken::Hoehe);
     LabelMaxVideoTime->setGeometry(schieberRechts + 4, Rand + 4, ZeitBreite - 4, 24);
     LabelCurrentVideoTime->move((width() - LabelCurrentVideoTime->width()) / 2, AktuelleZeitOben);
     SpeedButtonT0Definieren->move(LabelCurrentVideoTime->x() + LabelCurrentVideoTime->width() + 2,

@@ -45,4 +45,8 @@ int BefehlVerfolgen(const QStringList& argumente);
 // Bildnummer, ganze ms und genaue ms.
 int BefehlSchritte(const QStringList& argumente);
 
+// kinovark-cli vorrat VIDEO [--speicher MB]: decodiert das Video ganz in den Vorrat aller Bilder
+// und meldet Bilder, verdichtete Größe, Arbeitsspeicher, Datei und Dauer.
+int BefehlVorrat(const QStringList& argumente);
+
 } // namespace kinovark

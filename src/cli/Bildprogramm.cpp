@@ -19,6 +19,7 @@ constexpr Bildbefehl kBildbefehle[] = {
     {"demo", kinovark::BefehlDemo},           {"standbild", kinovark::BefehlStandbild},
     {"diagramm", kinovark::BefehlDiagramm},   {"drucken", kinovark::BefehlDrucken},
     {"verfolgen", kinovark::BefehlVerfolgen}, {"schritte", kinovark::BefehlSchritte},
+    {"vorrat", kinovark::BefehlVorrat},
 };
 
 kinovark::Befehl Suche(const char* name) {

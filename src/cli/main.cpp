@@ -53,6 +53,9 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "schritte VIDEO [--schritt SEKUNDEN|bild] [--anzahl N] [--ab ZEIT] [--aufnahmerate N]\n"
      "                           die Bilder, auf die Klicks mit automatischem Fortschritt "
      "fallen: Bild, ms, genaue ms"},
+    {"vorrat",
+     "vorrat VIDEO [--speicher MB]   decodiert das Video ganz in den Vorrat aller Bilder: "
+     "Bilder, Größe, Dauer"},
 };
 
 int Aufrufhilfe() {

@@ -77,7 +77,8 @@ int Bildfolge::StandardDecoderthreads() {
 }
 
 Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
-                     std::size_t speicherbudget, int decoderthreads)
+                     std::size_t speicherbudget, int decoderthreads,
+                     const Vorratseinstellung& vorrat)
     : speicher_(speicherbudget), voraus_([this](int nummer) {
           FfmsFehler fehler;
           return FFMS_GetFrame(quelle_.get(), nummer + versatz_, &fehler);
@@ -106,6 +107,59 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     const Rohbild& erstes = Bild(0);
     groesse_ =
         drehung_ % 180 ? QSize(erstes.hoehe, erstes.breite) : QSize(erstes.breite, erstes.hoehe);
+    if (vorrat.an) {
+        VorratAnlegen(pfad, spur, decoderthreads, sprungweise.modus, vorrat);
+    }
+}
+
+// Der Durchlauf bekommt eine eigene Quelle desselben Index mit derselben Zahl an Threads; der
+// Index wird nur gelesen und bleibt länger bestehen als der Durchlauf.
+void Bildfolge::VorratAnlegen(const QString& pfad, int spur, int decoderthreads,
+                              FFMS_SeekMode modus, const Vorratseinstellung& einstellung) {
+    vorrat_ = std::make_unique<Bildvorrat>(Anzahl(), einstellung.grenzen);
+    const Vorratsdurchlauf::Quellenbau bau = [this, datei = QFile::encodeName(pfad), spur,
+                                              decoderthreads, modus] {
+        FfmsFehler fehler;
+        FfmsVideoquelle quelle(FFMS_CreateVideoSource(datei.constData(), spur, index_.get(),
+                                                      decoderthreads, modus, &fehler));
+        if (!quelle) {
+            fehler.Werfen();
+        }
+        return quelle;
+    };
+    Vorratsdurchlauf::Sprungweise sprungweise{
+        [this](int nummer) { return SchluesselbildVor(nummer); }, vorsichtigSpringen_};
+    durchlauf_ = std::make_unique<Vorratsdurchlauf>(*vorrat_, Anzahl(), versatz_, bau,
+                                                    std::move(sprungweise), einstellung.ruhe);
+}
+
+Vorratsstand Bildfolge::VorratStand() const {
+    Vorratsstand stand;
+    if (vorrat_) {
+        stand = vorrat_->Stand();
+        stand.fertig = durchlauf_->Fertig();
+        stand.ruht = durchlauf_->Ruht();
+    } else {
+        stand.anzahl = Anzahl();
+        stand.fertig = true;
+    }
+    return stand;
+}
+
+std::vector<std::pair<int, int>> Bildfolge::VorratLaeufe() const {
+    return vorrat_ ? vorrat_->Laeufe() : std::vector<std::pair<int, int>>{};
+}
+
+void Bildfolge::VorratFortsetzen() {
+    if (durchlauf_) {
+        durchlauf_->Fortsetzen();
+    }
+}
+
+void Bildfolge::VorratAbwarten(int mindestens) {
+    if (durchlauf_) {
+        durchlauf_->Abwarten(mindestens);
+    }
 }
 
 // Bilder vor dem ersten Schlüsselbild (ein Video, das mitten in einer Bildgruppe beginnt)
@@ -147,7 +201,14 @@ void Bildfolge::LiesZeiten(const FFMS_VideoProperties& eigenschaften) {
 const Rohbild& Bildfolge::Bild(int nummer) {
     VorausEintragen(voraus_.Abholen(nummer));
     const Rohbild* bild = speicher_.Finde(nummer);
+    if (!bild && vorrat_ && vorrat_->Holen(nummer, entpackt_, vorratsbild_)) {
+        return vorratsbild_;
+    }
     if (!bild) {
+        if (durchlauf_) {
+            durchlauf_->Vortritt();
+            durchlauf_->Wunsch(nummer);
+        }
         // Nur ein Schritt rückwärts holt den ganzen Lauf davor; ein Sprung zurück decodiert
         // bloß bis zu seinem Bild, denn ob danach rückwärts geschritten wird, ist offen.
         if (nummer < naechstesBild_ && speicher_.Enthaelt(nummer + 1)) {

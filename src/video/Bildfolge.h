@@ -1,14 +1,17 @@
 #pragma once
 
+#include "model/Zeitachse.h"
 #include "video/Bildspeicher.h"
+#include "video/Bildvorrat.h"
 #include "video/FfmpegBesitz.h"
 #include "video/Videoindex.h"
 #include "video/Vorausdecoder.h"
-#include "model/Zeitachse.h"
+#include "video/Vorratsdurchlauf.h"
 
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace kinovark {
@@ -28,12 +31,17 @@ namespace kinovark {
 // die Zahl der vorangestellten B-Bilder zu früh; ein Sprung auf eines dieser Bilder liefert dann
 // das folgende Schlüsselbild. Dort springt die Bildfolge auf das Bild vor dem markierten
 // Schlüsselbild und decodiert von da an Bild für Bild, was immer das richtige Bild ergibt.
+//
+// Mit Vorrat decodiert ein Durchlauf im Hintergrund das ganze Video einmal der Reihe nach in
+// den Bildvorrat. Ein Bild, das dort liegt, wird nur entpackt; jedes andere decodiert die
+// Bildfolge wie oben, und der Durchlauf ruht derweil (Vorratsdurchlauf::Vortritt).
 class Bildfolge {
 public:
     static int StandardDecoderthreads();
 
     Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt,
-              std::size_t speicherbudget, int decoderthreads = StandardDecoderthreads());
+              std::size_t speicherbudget, int decoderthreads = StandardDecoderthreads(),
+              const Vorratseinstellung& vorrat = Vorratseinstellung::Aus());
 
     int Anzahl() const { return zeiten_.Anzahl(); }
     // Zeit des Bildes in ganzen ms ab dem ersten Bild (gerundet, mit dem Zeitlupenfaktor).
@@ -53,8 +61,17 @@ public:
     // Das Bild Nummer `nummer`; gültig bis zum nächsten Aufruf. Wirft kinovark::Fehler.
     const Rohbild& Bild(int nummer);
 
+    // Der Vorrat (ohne Vorrat: nichts darin, fertig).
+    Vorratsstand VorratStand() const;
+    std::vector<std::pair<int, int>> VorratLaeufe() const;
+    void VorratFortsetzen();
+    // Wartet, bis `mindestens` Bilder im Vorrat liegen oder der Durchlauf zu Ende ist.
+    void VorratAbwarten(int mindestens);
+
 private:
     void LiesZeiten(const FFMS_VideoProperties& eigenschaften);
+    void VorratAnlegen(const QString& pfad, int spur, int decoderthreads, FFMS_SeekMode modus,
+                       const Vorratseinstellung& einstellung);
     const Rohbild& Decodiere(int nummer);
     const FFMS_Frame& HoleVonFfms(int nummer);
     void VorausPlanen(int nummer);
@@ -77,7 +94,12 @@ private:
     // Das Bild, das FFMS2 ohne Sprung als nächstes decodiert, wenn alle Aufträge an den
     // Vorausdecoder erledigt sind.
     int naechstesBild_ = 0;
-    Vorausdecoder voraus_; // zuletzt: endet vor der Quelle, die er benutzt
+    Vorausdecoder voraus_; // endet vor der Quelle, die er benutzt
+    // Das zuletzt aus dem Vorrat entpackte Bild.
+    std::vector<uint8_t> entpackt_;
+    Rohbild vorratsbild_;
+    std::unique_ptr<Bildvorrat> vorrat_;
+    std::unique_ptr<Vorratsdurchlauf> durchlauf_; // zuletzt: endet vor Vorrat und Index
 };
 
 } // namespace kinovark

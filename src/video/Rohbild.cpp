@@ -45,21 +45,39 @@ std::size_t Rohbild::Bytes(const FFMS_Frame& bild) {
     return summe;
 }
 
-void Rohbild::Kopiere(const FFMS_Frame& bild, uint8_t* ziel) {
-    format = bild.EncodedPixelFormat;
-    breite = bild.EncodedWidth;
-    hoehe = bild.EncodedHeight;
-    farbraum = bild.ColorSpace;
-    farbbereich = bild.ColorRange;
+Rohbild Rohbild::Verweis(const FFMS_Frame& bild) {
+    Rohbild verweis;
+    verweis.format = bild.EncodedPixelFormat;
+    verweis.breite = bild.EncodedWidth;
+    verweis.hoehe = bild.EncodedHeight;
+    verweis.farbraum = bild.ColorSpace;
+    verweis.farbbereich = bild.ColorRange;
     for (int e = 0; e < 4; ++e) {
         const std::size_t groesse = EbenenBytes(bild, e);
-        ebenen[e] = groesse ? ziel : nullptr;
-        zeilenlaenge[e] = groesse ? bild.Linesize[e] : 0;
-        if (groesse) {
-            std::memcpy(ziel, bild.Data[e], groesse);
-            ziel += groesse;
+        verweis.ebenen[e] = groesse ? bild.Data[e] : nullptr;
+        verweis.zeilenlaenge[e] = groesse ? bild.Linesize[e] : 0;
+        verweis.ebenenBytes[e] = groesse;
+    }
+    return verweis;
+}
+
+void Rohbild::Kopiere(const FFMS_Frame& bild, uint8_t* ziel) {
+    *this = Verweis(bild);
+    for (int e = 0; e < 4; ++e) {
+        if (ebenenBytes[e]) {
+            std::memcpy(ziel, ebenen[e], ebenenBytes[e]);
+            ebenen[e] = ziel;
+            ziel += ebenenBytes[e];
         }
     }
+}
+
+std::size_t Rohbild::Bytes() const {
+    std::size_t summe = 0;
+    for (const std::size_t groesse : ebenenBytes) {
+        summe += groesse;
+    }
+    return summe;
 }
 
 } // namespace kinovark

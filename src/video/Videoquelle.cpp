@@ -24,10 +24,12 @@ bool Beschreibbar(const QImage& puffer) {
 } // namespace
 
 struct Videoquelle::Zustand {
-    Zustand(std::size_t budget, int threads) : speicherbudget(budget), decoderthreads(threads) {}
+    Zustand(std::size_t budget, int threads, Vorratseinstellung vorratseinstellung)
+        : speicherbudget(budget), decoderthreads(threads), vorrat(std::move(vorratseinstellung)) {}
 
     std::size_t speicherbudget;
     int decoderthreads;
+    Vorratseinstellung vorrat;
     Indizierfortschritt fortschritt;
     bool aktiv = false;
     std::unique_ptr<Bildfolge> bilder;
@@ -55,10 +57,22 @@ void Videoquelle::SpeicherVorbereiten() {
     Bildspeicher::Vorbereiten(StandardSpeicherbudget());
 }
 
-Videoquelle::Videoquelle(std::size_t speicherbudget, int decoderthreads)
-    : z_(std::make_unique<Zustand>(speicherbudget, decoderthreads > 0
-                                                       ? decoderthreads
-                                                       : Bildfolge::StandardDecoderthreads())) {}
+Vorratseinstellung Videoquelle::StandardVorrat() {
+    constexpr std::size_t GB = std::size_t(1) << 30;
+    return {.an = true,
+            .grenzen = {.speicher = StandardSpeicherbudget(),
+                        .platte = 4 * GB,
+                        .ordner = Bildvorrat::StandardOrdner()}};
+}
+
+Videoquelle::Videoquelle(std::size_t speicherbudget, int decoderthreads, Vorratseinstellung vorrat)
+    : z_(std::make_unique<Zustand>(
+          speicherbudget, decoderthreads > 0 ? decoderthreads : Bildfolge::StandardDecoderthreads(),
+          std::move(vorrat))) {
+    if (z_->vorrat.an) {
+        Bildvorrat::Aufraeumen(z_->vorrat.grenzen.ordner);
+    }
+}
 
 Videoquelle::~Videoquelle() = default;
 
@@ -103,8 +117,8 @@ void Videoquelle::Schliessen() {
 void Videoquelle::VideoOeffnen(const QString& pfad) {
     Schliessen();
     z_->aktiv = true;
-    z_->bilder =
-        std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget, z_->decoderthreads);
+    z_->bilder = std::make_unique<Bildfolge>(pfad, z_->fortschritt, z_->speicherbudget,
+                                             z_->decoderthreads, z_->vorrat);
     z_->bilder->ZeitfaktorSetzen(z_->zeitfaktor);
     z_->wandler = std::make_unique<Bildwandler>();
 }
@@ -198,6 +212,41 @@ int32_t Videoquelle::FolgendeBildzeit() const {
         return -1;
     }
     return z_->bilder->Bildzeit(nummer + 1);
+}
+
+Vorratsstand Videoquelle::VorratStand() const {
+    if (!z_->bilder) {
+        Vorratsstand leer;
+        leer.fertig = true;
+        return leer;
+    }
+    return z_->bilder->VorratStand();
+}
+
+std::vector<std::pair<int32_t, int32_t>> Videoquelle::VorratZeiten() const {
+    std::vector<std::pair<int32_t, int32_t>> zeiten;
+    if (!z_->bilder) {
+        return zeiten;
+    }
+    const Bildfolge& bilder = *z_->bilder;
+    for (const auto& [erstes, letztes] : bilder.VorratLaeufe()) {
+        const int32_t ende =
+            letztes + 1 < bilder.Anzahl() ? bilder.Bildzeit(letztes + 1) : bilder.Dauer();
+        zeiten.emplace_back(bilder.Bildzeit(erstes), ende);
+    }
+    return zeiten;
+}
+
+void Videoquelle::VorratFortsetzen() {
+    if (z_->bilder) {
+        z_->bilder->VorratFortsetzen();
+    }
+}
+
+void Videoquelle::VorratAbwarten(int mindestens) {
+    if (z_->bilder) {
+        z_->bilder->VorratAbwarten(mindestens);
+    }
 }
 
 bool Videoquelle::VideoBildHolen(QImage& bild) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "video/Indizierfortschritt.h"
 #include "model/Zeitachse.h"
+#include "video/Bildvorrat.h"
+#include "video/Indizierfortschritt.h"
 
 #include <QImage>
 #include <QSize>
@@ -9,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kinovark {
 
@@ -30,10 +33,15 @@ public:
     // sonst nichts tut (siehe Bildspeicher::Vorbereiten). Das Fenster ruft es, sobald der
     // Benutzer ein Video oder Projekt wählt.
     static void SpeicherVorbereiten();
+    // Der Vorrat aller Bilder eines geöffneten Videos (siehe Bildvorrat): im Arbeitsspeicher so
+    // viel wie das Speicherbudget, danach bis zu 4 GB in einer Datei im Zwischenspeicher des
+    // Benutzers.
+    static Vorratseinstellung StandardVorrat();
 
-    // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads).
+    // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads). Räumt die
+    // Vorratsdateien abgestürzter Läufe weg.
     explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget(),
-                         int decoderthreads = 0);
+                         int decoderthreads = 0, Vorratseinstellung vorrat = StandardVorrat());
     ~Videoquelle();
     Videoquelle(const Videoquelle&) = delete;
     Videoquelle& operator=(const Videoquelle&) = delete;
@@ -73,6 +81,17 @@ public:
     int AngezeigteBildnummer() const;
     // Zeit des Bildes nach dem gezeigten; -1 am Ende oder ohne Video.
     int32_t FolgendeBildzeit() const;
+
+    // Der Vorrat des geöffneten Videos, den ein Durchlauf im Hintergrund füllt; ohne Video
+    // leer und fertig.
+    Vorratsstand VorratStand() const;
+    // Die Zeitspannen der Bilder im Vorrat, je Anfang des ersten und Ende des letzten Bildes in
+    // ms, so wie der Zeitregler sie zählt.
+    std::vector<std::pair<int32_t, int32_t>> VorratZeiten() const;
+    // Beendet die Ruhe des Durchlaufs, die ein decodiertes Bild ihm auferlegt hat.
+    void VorratFortsetzen();
+    // Wartet, bis `mindestens` Bilder im Vorrat liegen oder der Durchlauf zu Ende ist.
+    void VorratAbwarten(int mindestens = INT32_MAX);
 
 private:
     struct Zustand;

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "video/Rohbild.h"
+
+#include <QString>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace kinovark {
+
+// Wie viel der Bildvorrat belegen darf und wo seine Datei liegt.
+struct Vorratsgrenzen {
+    std::size_t speicher = 0; // Bytes verdichteter Bilder im Arbeitsspeicher
+    std::size_t platte = 0;   // Bytes in der Datei, wenn der Arbeitsspeicher voll ist
+    QString ordner;           // Ordner der Datei
+};
+
+// Ob ein geöffnetes Video im Hintergrund ganz in den Vorrat decodiert wird, und wie lange der
+// Durchlauf ruht, nachdem der Benutzer ein Bild decodieren ließ.
+struct Vorratseinstellung {
+    static Vorratseinstellung Aus() {
+        Vorratseinstellung aus;
+        aus.an = false;
+        return aus;
+    }
+    bool an = true;
+    Vorratsgrenzen grenzen;
+    std::chrono::milliseconds ruhe{250};
+};
+
+struct Vorratsstand {
+    int bilder = 0; // Bilder im Vorrat
+    int anzahl = 0; // Bilder des Videos
+    std::size_t speicherBytes = 0;
+    std::size_t platteBytes = 0;
+    std::size_t rohBytes = 0; // was dieselben Bilder unverdichtet belegten
+    int entpackt = 0;         // wie oft ein Bild aus dem Vorrat gezeigt wurde
+    bool fertig = false;      // der Durchlauf ist zu Ende (alles da, kein Platz mehr, Fehler)
+    bool ruht = false;        // der Durchlauf lässt gerade dem Benutzer den Vortritt
+    QString datei;            // die Datei des Vorrats, solange es eine gibt
+};
+
+// Jedes Bild eines Videos in verdichteter, aber genauer Form: die Ebenen, wie der Decoder sie
+// liefert, jede für sich mit LZ4 verdichtet. Entpackt ergeben sie Byte für Byte dasselbe Rohbild,
+// also nach der Wandlung dasselbe Bild wie frisch decodiert. LZ4 entpackt ein Full-HD-Bild in
+// rund einer Millisekunde; ein Sprung kostet damit kaum mehr als die Wandlung nach RGB.
+//
+// Die Bilder liegen im Arbeitsspeicher bis zu dessen Grenze, danach in einer Datei im Ordner
+// der Grenzen, die mit dem Vorrat gelöscht wird. Ihr Name trägt die Prozessnummer, so dass
+// Aufraeumen die Reste abgestürzter Läufe von Dateien laufender Programme unterscheidet.
+// Lässt sich die Datei nicht anlegen oder beschreiben (voller Datenträger), nimmt der Vorrat
+// nichts mehr auf; Bilder, die fehlen, decodiert die Bildfolge wie ohne Vorrat.
+//
+// Ablegen und Leeren ruft nur ein Thread (der Durchlauf), alles andere der Thread der Oberfläche.
+class Bildvorrat {
+public:
+    enum class Ablage { Gelungen, Voll, Fehler };
+
+    // Der Ordner im Zwischenspeicher des Benutzers, den alle Programme von Kinovark teilen.
+    static QString StandardOrdner();
+    // Löscht im Ordner die Vorratsdateien von Prozessen, die nicht mehr laufen.
+    static void Aufraeumen(const QString& ordner);
+
+    Bildvorrat(int anzahl, Vorratsgrenzen grenzen);
+    ~Bildvorrat();
+    Bildvorrat(const Bildvorrat&) = delete;
+    Bildvorrat& operator=(const Bildvorrat&) = delete;
+
+    // Verdichtet das Bild und nimmt es auf. Voll: das Budget ist ausgeschöpft; Fehler: die Datei
+    // ließ sich nicht anlegen oder schreiben, der Vorrat nimmt nichts mehr auf.
+    Ablage Ablegen(int nummer, const Rohbild& bild);
+    // Wirft alle Bilder hinaus; die Datei wird von vorn wieder beschrieben.
+    void Leeren();
+    // Entpackt das Bild nach `puffer`; `bild` zeigt danach dorthin. false: nicht im Vorrat.
+    bool Holen(int nummer, std::vector<uint8_t>& puffer, Rohbild& bild);
+    bool Enthaelt(int nummer) const;
+    Vorratsstand Stand() const;
+    // Die Läufe aufeinanderfolgender Bilder im Vorrat, je erstes und letztes Bild.
+    std::vector<std::pair<int, int>> Laeufe() const;
+
+private:
+    struct Eintrag {
+        Rohbild kopf; // Format und Größen; die Ebenen zeigen nirgendwohin
+        std::array<int, 4> verdichtet{};
+        std::unique_ptr<uint8_t[]> speicher; // im Arbeitsspeicher, sonst:
+        int64_t versatz = -1;                // Ort in der Datei
+    };
+    bool Verdichten(const Rohbild& bild, std::array<int, 4>& groessen, std::size_t& summe);
+    bool InDatei(std::size_t bytes, int64_t& versatz);
+    bool DateiAnlegen();
+
+    Vorratsgrenzen grenzen_;
+    mutable std::mutex sperre_;
+    std::vector<Eintrag> eintraege_;
+    int bilder_ = 0;
+    int entpackt_ = 0;
+    std::size_t speicherBytes_ = 0;
+    std::size_t rohBytes_ = 0;
+    std::vector<uint8_t> gelesen_; // verdichtete Bytes aus der Datei, nur unter der Sperre
+    // Nur der ablegende Thread:
+    std::vector<uint8_t> verdichtet_;
+    int datei_ = -1;
+    bool dateiDefekt_ = false;
+    std::size_t dateiEnde_ = 0;
+    QString dateipfad_; // unter der Sperre gesetzt
+};
+
+} // namespace kinovark

@@ -1,0 +1,290 @@
+#include "video/Bildvorrat.h"
+#include "FfmpegReferenz.h"
+#include "Testvideos.h"
+#include "video/Videoquelle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace kinovark;
+using testvideo::Art;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Die Bilder, wie die Videoquelle sie heute zeigt: ohne Vorrat, der Reihe nach decodiert.
+const std::vector<QImage>& Decodiert(const QString& pfad) {
+    static std::map<QString, std::vector<QImage>> bilder;
+    auto ort = bilder.find(pfad);
+    if (ort == bilder.end()) {
+        Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), 0, Vorratseinstellung::Aus());
+        quelle.VideoOeffnen(pfad);
+        std::vector<QImage> folge;
+        for (int n = 0; n < quelle.Zeiten().Anzahl(); ++n) {
+            quelle.VideoPositionSetzen(quelle.Zeiten().Bildzeit(n));
+            QImage bild;
+            EXPECT_TRUE(quelle.VideoBildHolen(bild));
+            folge.push_back(bild.copy());
+        }
+        ort = bilder.emplace(pfad, std::move(folge)).first;
+    }
+    return ort->second;
+}
+
+// Eine Quelle, deren Bildspeicher nur das gezeigte Bild fasst: jedes andere Bild kommt aus dem
+// Vorrat oder wird decodiert.
+struct Vorratsquelle {
+    Vorratsquelle(std::size_t speicher, std::chrono::milliseconds ruhe, const QString& ordner,
+                  std::size_t platte = std::size_t(1) << 30)
+        : quelle(1, 0, {.an = true, .grenzen = {speicher, platte, ordner}, .ruhe = ruhe}) {}
+    // Springt auf Bild `n` und prüft es Byte für Byte gegen das decodierte.
+    void PruefeBild(const std::vector<QImage>& soll, int n) {
+        quelle.VideoPositionSetzen(quelle.Zeiten().Bildzeit(n));
+        QImage bild;
+        ASSERT_TRUE(quelle.VideoBildHolen(bild)) << "Bild " << n;
+        ASSERT_TRUE(bild == soll[std::size_t(n)]) << "Bild " << n;
+    }
+    Videoquelle quelle;
+};
+
+class VorratArten : public ::testing::TestWithParam<Art> {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+};
+
+// Ein kleiner Arbeitsspeicher: die ersten Bilder liegen dort, die übrigen in der Datei.
+// Gesprungen wird rückwärts, so dass kein Bild dem vorigen folgt.
+TEST_P(VorratArten, JedesBildAusDemVorratGleichtDemDecodierten) {
+    const QString pfad = Testvideos::Hole(GetParam()).pfad;
+    const std::vector<QImage>& soll = Decodiert(pfad);
+    QTemporaryDir ordner;
+    Vorratsquelle v(64 * 1024, 0ms, ordner.path());
+    v.quelle.VideoOeffnen(pfad);
+    v.quelle.VorratAbwarten();
+    const Vorratsstand stand = v.quelle.VorratStand();
+    ASSERT_EQ(stand.bilder, int(soll.size()));
+    EXPECT_TRUE(stand.fertig);
+    EXPECT_GT(stand.speicherBytes, 0u);
+    EXPECT_GT(stand.platteBytes, 0u);
+    for (int n = int(soll.size()) - 1; n >= 0; --n) {
+        ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, n));
+    }
+    EXPECT_GE(v.quelle.VorratStand().entpackt, int(soll.size()) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, VorratArten, ::testing::ValuesIn(testvideo::KleineArten()),
+                         [](const auto& info) {
+                             std::string name = testvideo::Name(info.param);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
+
+class Vorrat : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+    const QString pfad = Testvideos::Hole(Art::H264Mp4).pfad;
+    QTemporaryDir ordner;
+};
+
+// Der Durchlauf ruht, solange der Benutzer Bilder decodieren lässt: ein Sprung bekommt sein
+// Bild, ohne dass der Durchlauf vorher etwas ablegt, und erst Fortsetzen füllt den Vorrat.
+TEST_F(Vorrat, EinSprungBekommtSeinBildZuerst) {
+    const std::vector<QImage>& soll = Decodiert(pfad);
+    const int letztes = int(soll.size()) - 1;
+    Vorratsquelle v(SIZE_MAX, 1h, ordner.path());
+    v.quelle.VideoOeffnen(pfad);
+    ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, letztes));
+    EXPECT_EQ(v.quelle.VorratStand().bilder, 0);
+    EXPECT_TRUE(v.quelle.VorratStand().ruht);
+
+    // Mitten im Durchlauf: der Sprung auf ein Bild, das noch nicht im Vorrat liegt, lässt ihn
+    // wieder ruhen.
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten(1);
+    ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, letztes - 1));
+    EXPECT_TRUE(v.quelle.VorratStand().ruht || v.quelle.VorratStand().fertig);
+
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten();
+    EXPECT_EQ(v.quelle.VorratStand().bilder, int(soll.size()));
+}
+
+// Ein Video, das nicht ganz in den Vorrat passt: gefüllt wird er zuerst vom Anfang an; nach einem
+// Sprung ans Ende mit den Bildern um das Sprungziel, vom Schlüsselbild davor an. MPEG-4 in AVI:
+// dort springt die Quelle vorsichtig (siehe Bildfolge).
+TEST(VorratZuKlein, FuelltSichUmDieAktuelleZeit) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir ordner;
+    const QString pfad = Testvideos::Hole(Art::Mpeg4Avi).pfad;
+    const std::vector<QImage>& soll = Decodiert(pfad);
+    const int anzahl = int(soll.size());
+    std::size_t ganz = 0;
+    {
+        Vorratsquelle alles(SIZE_MAX, 0ms, ordner.path());
+        alles.quelle.VideoOeffnen(pfad);
+        alles.quelle.VorratAbwarten();
+        ganz = alles.quelle.VorratStand().speicherBytes;
+    }
+    Vorratsquelle v(ganz / 3, 1h, ordner.path(), 0);
+    v.quelle.VideoOeffnen(pfad);
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten();
+    const Vorratsstand voll = v.quelle.VorratStand();
+    ASSERT_TRUE(voll.fertig);
+    ASSERT_GT(voll.bilder, 0);
+    ASSERT_LT(voll.bilder, anzahl / 2);
+    using Spannen = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(v.quelle.VorratZeiten(), Spannen({{0, v.quelle.Zeiten().Bildzeit(voll.bilder)}}));
+
+    ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, anzahl - 1));
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten();
+    const Spannen spannen = v.quelle.VorratZeiten();
+    ASSERT_EQ(spannen.size(), 1u);
+    EXPECT_GT(spannen[0].first, 0);
+    EXPECT_EQ(spannen[0].second, v.quelle.VideoDauerLesen());
+    const int erstes = v.quelle.Zeiten().BildBei(spannen[0].first);
+    // Das letzte Bild hält noch der Bildspeicher der Quelle; alle davor kommen aus dem Vorrat.
+    const int entpackt = v.quelle.VorratStand().entpackt;
+    for (int n = erstes; n < anzahl - 1; ++n) {
+        ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, n));
+    }
+    EXPECT_EQ(v.quelle.VorratStand().entpackt - entpackt, anzahl - 1 - erstes);
+}
+
+int Threads() {
+    return int(QDir(QStringLiteral("/proc/self/task"))
+                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                   .size());
+}
+
+// Geschlossen mitten im Durchlauf: sein Thread und die seines Decoders enden, die Datei ist fort.
+TEST_F(Vorrat, SchliessenHaeltDenDurchlaufAnUndLoeschtDieDatei) {
+    Vorratsquelle v(0, 1h, ordner.path());
+    const int threadsVorher = Threads();
+    v.quelle.VideoOeffnen(pfad);
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten(2);
+    const QString datei = v.quelle.VorratStand().datei;
+    ASSERT_FALSE(datei.isEmpty());
+    EXPECT_TRUE(datei.startsWith(ordner.path()));
+    EXPECT_TRUE(QFile::exists(datei));
+    v.quelle.VideoLeeren();
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_EQ(Threads(), threadsVorher);
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+}
+
+// Eine Datei, die sich nicht anlegen oder nicht zu Ende schreiben lässt: der Vorrat nimmt nichts
+// mehr auf, jedes Bild kommt wie ohne Vorrat, und nichts wird gemeldet.
+struct Plattenfall {
+    const char* name;
+    bool ordnerIstDatei; // sonst: der Datenträger ist nach wenigen KB voll
+};
+
+class VorratOhnePlatte : public ::testing::TestWithParam<Plattenfall> {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
+};
+
+int meldungen = 0;
+
+TEST_P(VorratOhnePlatte, ZeigtJedesBildWieOhneVorratUndMeldetNichts) {
+    const QString pfad = Testvideos::Hole(Art::H264Mp4).pfad;
+    const std::vector<QImage>& soll = Decodiert(pfad);
+    QTemporaryDir tmp;
+    QString ordner = tmp.path();
+    if (GetParam().ordnerIstDatei) {
+        QFile datei(tmp.filePath(QStringLiteral("datei")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        ordner = datei.fileName() + QStringLiteral("/vorrat");
+    }
+    meldungen = 0;
+    const QtMessageHandler vorher = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString&) { ++meldungen; });
+    Vorratsquelle v(0, 1h, ordner);
+    v.quelle.VideoOeffnen(pfad);
+    // Nach dem Öffnen (das den Index schreibt) ist der Datenträger nach 20 KB voll.
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    const rlimit voll{20 * 1024, grenze.rlim_max};
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    if (!GetParam().ordnerIstDatei) {
+        setrlimit(RLIMIT_FSIZE, &voll);
+    }
+    v.quelle.VorratFortsetzen();
+    v.quelle.VorratAbwarten();
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, signal);
+    const Vorratsstand stand = v.quelle.VorratStand();
+    EXPECT_TRUE(stand.fertig);
+    EXPECT_LT(stand.bilder, int(soll.size()));
+    // Auf dem vollen Datenträger fanden die ersten Bilder noch Platz.
+    EXPECT_EQ(stand.bilder > 0, !GetParam().ordnerIstDatei) << stand.bilder;
+    EXPECT_LE(stand.platteBytes, 20u * 1024);
+    for (int n = int(soll.size()) - 1; n >= 0; --n) {
+        ASSERT_NO_FATAL_FAILURE(v.PruefeBild(soll, n));
+    }
+    qInstallMessageHandler(vorher);
+    EXPECT_EQ(meldungen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, VorratOhnePlatte,
+                         ::testing::Values(Plattenfall{"OrdnerNichtAnzulegen", true},
+                                           Plattenfall{"DatentraegerVoll", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Reste abgestürzter Läufe: nur die Datei eines beendeten Prozesses wird gelöscht, die eines
+// laufenden und fremde Dateien bleiben.
+TEST(VorratAufraeumen, LoeschtNurDieDateienBeendeterProzesse) {
+    QTemporaryDir ordner;
+    const pid_t kind = fork();
+    if (kind == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(kind, 0);
+    waitpid(kind, nullptr, 0);
+    const auto anlegen = [&](const QString& name) {
+        QFile datei(ordner.filePath(name));
+        EXPECT_TRUE(datei.open(QIODevice::WriteOnly));
+        return datei.fileName();
+    };
+    const QString beendet = anlegen(QStringLiteral("kinovark-bildvorrat-%1-0.bin").arg(kind));
+    const QString laufend = anlegen(QStringLiteral("kinovark-bildvorrat-%1-3.bin").arg(getppid()));
+    const QString eigen = anlegen(QStringLiteral("kinovark-bildvorrat-%1-0.bin").arg(getpid()));
+    const QString fremd = anlegen(QStringLiteral("anderes-%1-0.bin").arg(kind));
+    Bildvorrat::Aufraeumen(ordner.path());
+    EXPECT_FALSE(QFile::exists(beendet));
+    EXPECT_TRUE(QFile::exists(laufend));
+    EXPECT_TRUE(QFile::exists(eigen));
+    EXPECT_TRUE(QFile::exists(fremd));
+}
+
+// kinovark-cli vorrat füllt den Vorrat mit so vielen Bildern, wie ffprobe im Video zählt.
+TEST(KinovarkCliVorrat, MeldetAlleBilderDesVideos) {
+    QTemporaryDir zwischenspeicher;
+    const QString pfad = Testvideos::Hole(Art::Mpeg4Avi).pfad;
+    QProcess prozess;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), zwischenspeicher.path());
+    prozess.setProcessEnvironment(umgebung);
+    prozess.start(QStringLiteral(KINOVARK_CLI), {QStringLiteral("vorrat"), pfad});
+    ASSERT_TRUE(prozess.waitForFinished(60000));
+    ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
+    const QString ausgabe = QString::fromUtf8(prozess.readAllStandardOutput());
+    const qsizetype anzahl = qsizetype(ffmpegreferenz::Bildzeiten(pfad).size());
+    EXPECT_TRUE(ausgabe.startsWith(QStringLiteral("Bilder im Vorrat: %1 von %1\n").arg(anzahl)))
+        << ausgabe.toStdString();
+    EXPECT_TRUE(QDir(zwischenspeicher.path() + QStringLiteral("/kinovark/bildvorrat")).isEmpty());
+}
+
+} // namespace
