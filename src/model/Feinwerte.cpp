@@ -3,7 +3,10 @@
 namespace kinovark {
 
 Feinwerte FeinwerteLesen(const std::vector<TZusatzblock>& bloecke) {
-    return {SubpixelLesen(bloecke), GenaueZeitenLesen(bloecke)};
+    std::optional<Homographie> ebene;
+    if (const std::optional<Perspektive> perspektive = PerspektiveLesen(bloecke))
+        ebene = HomographieAus(*perspektive);
+    return {SubpixelLesen(bloecke), GenaueZeitenLesen(bloecke), ebene};
 }
 
 QPointF Bildstelle(const TMesspunkt& punkt, const Feinwerte& fein) {

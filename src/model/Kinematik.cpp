@@ -28,7 +28,7 @@ float ProSekunde(float aenderung, float Deltat) {
     return static_cast<float>(Lang{aenderung} / (Lang{Deltat} / 1000.0L));
 }
 
-// Ort zu einer Bildstelle in Pixeln, ganz oder mit Zehnteln.
+// Ort zu einer Bildstelle in Pixeln, ganz oder mit Zehnteln, mit dem einen Maßstab.
 Lang XAusPixel(Lang pixelX, const TProjektEinstellungen& e) {
     return (pixelX - e.UrsprungX) * e.Skalierung;
 }
@@ -37,10 +37,24 @@ Lang YAusPixel(Lang pixelY, const TProjektEinstellungen& e) {
     return (Lang(e.UrsprungY) - pixelY) * e.Skalierung;
 }
 
+// Durch die Entzerrung: die Stelle und der Ursprung in die Ebene, dann ihr Unterschied. Die
+// Achsen laufen so entlang der Seiten des Rechtecks, y nach oben.
+Ebenenort EntzerrtAusPixel(QPointF pixel, const TProjektEinstellungen& e, const Homographie& h) {
+    const Ebenenort stelle = InEbene(h, pixel.x(), pixel.y());
+    const Ebenenort ursprung = InEbene(h, e.UrsprungX, e.UrsprungY);
+    return {stelle.u - ursprung.u, stelle.v - ursprung.v};
+}
+
 // Verfolgte Punkte rechnen mit ihren Zehntelpixeln, damit Geschwindigkeiten aus einem Lauf
 // nicht auf ganze Pixel gerundet sind.
 void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
     const QPointF pixel = Bildstelle(punkt, fein);
+    if (fein.Ebene) {
+        const Ebenenort ort = EntzerrtAusPixel(pixel, e, *fein.Ebene);
+        punkt.x = static_cast<float>(ort.u);
+        punkt.y = static_cast<float>(ort.v);
+        return;
+    }
     punkt.x = static_cast<float>(XAusPixel(pixel.x(), e));
     punkt.y = static_cast<float>(YAusPixel(pixel.y(), e));
 }
@@ -78,11 +92,30 @@ void OhneVorgaenger(TMesspunkt& punkt) {
 } // namespace
 
 long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    if (fein.Ebene)
+        return EntzerrtAusPixel(Bildstelle(punkt, fein), e, *fein.Ebene).u;
     return XAusPixel(Bildstelle(punkt, fein).x(), e);
 }
 
 long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    if (fein.Ebene)
+        return EntzerrtAusPixel(Bildstelle(punkt, fein), e, *fein.Ebene).v;
     return YAusPixel(Bildstelle(punkt, fein).y(), e);
+}
+
+QPointF BildstelleAusOrt(const TProjektEinstellungen& e, const Feinwerte& fein, long double x,
+                         long double y) {
+    if (fein.Ebene) {
+        const Ebenenort ursprung = InEbene(*fein.Ebene, e.UrsprungX, e.UrsprungY);
+        return InsBild(*fein.Ebene, ursprung.u + x, ursprung.v + y);
+    }
+    if (e.Skalierung == 0.0f)
+        return QPointF(e.UrsprungX, e.UrsprungY);
+    return QPointF(double(e.UrsprungX + x / e.Skalierung), double(e.UrsprungY - y / e.Skalierung));
+}
+
+QPointF BildstelleAusOrt(const Projektdaten& projekt, long double x, long double y) {
+    return BildstelleAusOrt(projekt.Einstellungen, FeinwerteLesen(projekt.Zusatzdaten), x, y);
 }
 
 namespace {

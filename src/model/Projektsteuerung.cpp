@@ -70,7 +70,8 @@ void Projektsteuerung::Melden(unsigned teile) {
 }
 
 Einstellungsstand Projektsteuerung::Stand() const {
-    return {projekt_.Einstellungen, projekt_.Diagramm, projekt_.Modus};
+    return {projekt_.Einstellungen, projekt_.Diagramm, projekt_.Modus,
+            PerspektiveLesen(projekt_.Zusatzdaten)};
 }
 
 void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit) {
@@ -85,6 +86,9 @@ void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, 
         VideozeitSetzen(stand.Einstellungen.Videozeit);
     projekt_.Diagramm = stand.Diagramm;
     projekt_.Modus = stand.Modus;
+    // Nur bei einem Unterschied geschrieben: sonst bleiben die Zusatzblöcke, wie sie sind.
+    if (PerspektiveLesen(projekt_.Zusatzdaten) != stand.Entzerrung)
+        PerspektiveSchreiben(projekt_.Zusatzdaten, stand.Entzerrung);
 }
 
 void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_t t,
@@ -125,6 +129,8 @@ void Projektsteuerung::Aendern(const QString& text, Merkmal merkmal,
     const Einstellungsstand vorher = Stand();
     Einstellungsstand nachher = vorher;
     aenderung(nachher);
+    if (nachher.Entzerrung)
+        MassstabEintragen(nachher.Einstellungen, *nachher.Entzerrung);
     nachher.Einstellungen.Videozeit = vorher.Einstellungen.Videozeit;
     nachher.Einstellungen.Bildnummer = vorher.Einstellungen.Bildnummer;
     if (nachher == vorher)
