@@ -1,6 +1,8 @@
 #include "capture/AnsichtVideodaten.h"
 
 #include "capture/DialogBezugslaengeSetzen2.h"
+#include "capture/DialogPerspektiveEntzerren.h"
+#include "capture/Erfassung.h"
 #include "capture/KalibrierdialogRahmen.h"
 #include "capture/Kalibrierung.h"
 #include "common/Schaltflaechenbilder.h"
@@ -69,6 +71,12 @@ AnsichtVideodaten::AnsichtVideodaten(Sitzung& sitzung, QWidget* eltern)
         },
         this);
     DialogKoordinatenursprungSetzen = new TDialogKoordinatenursprungSetzen(this);
+    DialogPerspektiveEntzerren = new TDialogPerspektiveEntzerren(
+        [this](const QString& breite, const QString& hoehe, int einheit) {
+            PerspektiveFestlegen(steuerung_, vierEcken_, breite, hoehe, einheit,
+                                 video_.VideoGroesseLesen());
+        },
+        this);
 
     TimerVideoKontrollen = new QTimer(this);
     TimerVideoKontrollen->setInterval(Wiedergabetakt);
@@ -90,11 +98,15 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     SpeedButtonSkalierungSetzen = Kalibrierschaltflaeche(
         QStringLiteral("SpeedButtonSkalierungSetzen"), QStringLiteral("Skalierung festlegen"),
         QStringLiteral("Skalierung setzen"));
+    SpeedButtonPerspektiveEntzerren = Kalibrierschaltflaeche(
+        QStringLiteral("SpeedButtonPerspektiveEntzerren"),
+        QStringLiteral("Perspektive entzerren ..."),
+        QStringLiteral("Schräg gefilmte Ebene über die vier Ecken eines Rechtecks entzerren"));
     SpeedButtonLupenmodus = Kalibrierschaltflaeche(QStringLiteral("SpeedButtonLupenmodus"),
                                                    QStringLiteral("Lupe einschalten"),
                                                    QStringLiteral("Lupe ein-/ausschalten"));
-    LoesbarExklusiv(
-        {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
+    LoesbarExklusiv({SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen,
+                     SpeedButtonPerspektiveEntzerren, SpeedButtonLupenmodus});
 
     StringGridWertetabelle = new Wertetabelle(projekt_);
     StringGridWertetabelle->setObjectName(QStringLiteral("StringGridWertetabelle"));
@@ -112,6 +124,7 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     anordnung->setContentsMargins(Rand, Rand, Rand, Rand);
     anordnung->addWidget(SpeedButtonKoordinatenursprungSetzen);
     anordnung->addWidget(SpeedButtonSkalierungSetzen);
+    anordnung->addWidget(SpeedButtonPerspektiveEntzerren);
     anordnung->addWidget(SpeedButtonLupenmodus);
     anordnung->addWidget(Verfolgungsleiste());
     anordnung->addSpacing(Rand);
