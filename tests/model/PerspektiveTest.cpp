@@ -296,4 +296,19 @@ TEST_F(Schraeg, LeserOhneBlockSiehtDenMassstabAmUrsprung) {
     EXPECT_NEAR(abstand, std::hypot(wahr.x(), wahr.y()), 0.01 * abstand);
 }
 
+// Die Projektdatei (und die Wiederherstellungskopie, die dasselbe Format schreibt) trägt die
+// Entzerrung: gelesen rechnet das Projekt dieselben Orte.
+TEST_F(Schraeg, ProjektdateiTraegtDieEntzerrung) {
+    Entzerren(ecken);
+    Verfolgt(0, QPointF(1000.3, 80.6));
+    const Projektdaten gelesen = ProjektAusBytes(ProjektAlsBytes(projekt), QString());
+    EXPECT_EQ(PerspektiveLesen(gelesen.Zusatzdaten), PerspektiveLesen(projekt.Zusatzdaten));
+    const Feinwerte fein = FeinwerteLesen(gelesen.Zusatzdaten);
+    const Feinwerte vorher = FeinwerteLesen(projekt.Zusatzdaten);
+    EXPECT_EQ(OrtX(gelesen.Messpunkte[0], gelesen.Einstellungen, fein),
+              OrtX(projekt.Messpunkte[0], projekt.Einstellungen, vorher));
+    EXPECT_EQ(OrtY(gelesen.Messpunkte[0], gelesen.Einstellungen, fein),
+              OrtY(projekt.Messpunkte[0], projekt.Einstellungen, vorher));
+}
+
 } // namespace
