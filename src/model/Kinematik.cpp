@@ -37,20 +37,27 @@ Lang YAusPixel(Lang pixelY, const TProjektEinstellungen& e) {
     return (Lang(e.UrsprungY) - pixelY) * e.Skalierung;
 }
 
-// Durch die Entzerrung: die Stelle und der Ursprung in die Ebene, dann ihr Unterschied. Die
-// Achsen laufen so entlang der Seiten des Rechtecks, y nach oben.
-Ebenenort EntzerrtAusPixel(QPointF pixel, const TProjektEinstellungen& e, const Homographie& h) {
+// Durch die Entzerrung: die Stelle in die Ebene, dann ihr Abstand vom Ursprung dort. Die Achsen
+// laufen so entlang der Seiten des Rechtecks, y nach oben.
+Ebenenort EntzerrtAusPixel(QPointF pixel, const Ebenenort& ursprung, const Homographie& h) {
     const Ebenenort stelle = InEbene(h, pixel.x(), pixel.y());
-    const Ebenenort ursprung = InEbene(h, e.UrsprungX, e.UrsprungY);
     return {stelle.u - ursprung.u, stelle.v - ursprung.v};
 }
 
+// Der Ursprung in der Ebene; eine Rechnung braucht ihn nur einmal für alle Punkte.
+std::optional<Ebenenort> UrsprungInEbene(const TProjektEinstellungen& e, const Feinwerte& fein) {
+    if (!fein.Ebene)
+        return std::nullopt;
+    return InEbene(*fein.Ebene, e.UrsprungX, e.UrsprungY);
+}
+
 // Verfolgte Punkte rechnen mit ihren Zehntelpixeln, damit Geschwindigkeiten aus einem Lauf
-// nicht auf ganze Pixel gerundet sind.
-void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+// nicht auf ganze Pixel gerundet sind. `ursprung`: UrsprungInEbene, gesetzt mit fein.Ebene.
+void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein,
+                 const std::optional<Ebenenort>& ursprung) {
     const QPointF pixel = Bildstelle(punkt, fein);
-    if (fein.Ebene) {
-        const Ebenenort ort = EntzerrtAusPixel(pixel, e, *fein.Ebene);
+    if (ursprung) {
+        const Ebenenort ort = EntzerrtAusPixel(pixel, *ursprung, *fein.Ebene);
         punkt.x = static_cast<float>(ort.u);
         punkt.y = static_cast<float>(ort.v);
         return;
@@ -93,22 +100,20 @@ void OhneVorgaenger(TMesspunkt& punkt) {
 
 long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
     if (fein.Ebene)
-        return EntzerrtAusPixel(Bildstelle(punkt, fein), e, *fein.Ebene).u;
+        return EntzerrtAusPixel(Bildstelle(punkt, fein), *UrsprungInEbene(e, fein), *fein.Ebene).u;
     return XAusPixel(Bildstelle(punkt, fein).x(), e);
 }
 
 long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
     if (fein.Ebene)
-        return EntzerrtAusPixel(Bildstelle(punkt, fein), e, *fein.Ebene).v;
+        return EntzerrtAusPixel(Bildstelle(punkt, fein), *UrsprungInEbene(e, fein), *fein.Ebene).v;
     return YAusPixel(Bildstelle(punkt, fein).y(), e);
 }
 
 QPointF BildstelleAusOrt(const TProjektEinstellungen& e, const Feinwerte& fein, long double x,
                          long double y) {
-    if (fein.Ebene) {
-        const Ebenenort ursprung = InEbene(*fein.Ebene, e.UrsprungX, e.UrsprungY);
-        return InsBild(*fein.Ebene, ursprung.u + x, ursprung.v + y);
-    }
+    if (const std::optional<Ebenenort> ursprung = UrsprungInEbene(e, fein))
+        return InsBild(*fein.Ebene, ursprung->u + x, ursprung->v + y);
     if (e.Skalierung == 0.0f)
         return QPointF(e.UrsprungX, e.UrsprungY);
     return QPointF(double(e.UrsprungX + x / e.Skalierung), double(e.UrsprungY - y / e.Skalierung));
@@ -121,10 +126,11 @@ QPointF BildstelleAusOrt(const Projektdaten& projekt, long double x, long double
 namespace {
 
 // `zeitabstand`: genaue Zeit des Punktes minus die seines Vorgängers, in ms.
-void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein, Lang zeitabstand) {
+void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein,
+                 const std::optional<Ebenenort>& ursprung, Lang zeitabstand) {
     auto& punkte = projekt.Messpunkte;
     TMesspunkt& punkt = punkte[index];
-    BerechneOrt(punkt, projekt.Einstellungen, fein);
+    BerechneOrt(punkt, projekt.Einstellungen, fein, ursprung);
     if (index < 1) {
         OhneVorgaenger(punkt);
     } else {
@@ -149,14 +155,15 @@ void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
     const Lang abstand = index < 1 ? 0
                                    : Punktzeit(punkte[size_t(index)], fein.Zeiten) -
                                          Punktzeit(punkte[size_t(index) - 1], fein.Zeiten);
-    BerechneMit(projekt, index, fein, abstand);
+    BerechneMit(projekt, index, fein, UrsprungInEbene(projekt.Einstellungen, fein), abstand);
 }
 
 void BerechneAlleMesspunkte(Projektdaten& projekt) {
     const Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     const std::vector<Lang> zeiten = Punktzeiten(projekt.Messpunkte, fein.Zeiten);
+    const std::optional<Ebenenort> ursprung = UrsprungInEbene(projekt.Einstellungen, fein);
     for (size_t i = 0; i < zeiten.size(); ++i) {
-        BerechneMit(projekt, int32_t(i), fein, i < 1 ? 0 : zeiten[i] - zeiten[i - 1]);
+        BerechneMit(projekt, int32_t(i), fein, ursprung, i < 1 ? 0 : zeiten[i] - zeiten[i - 1]);
     }
 }
 

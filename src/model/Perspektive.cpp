@@ -153,9 +153,10 @@ Homographie HomographieAus(const Perspektive& p) {
 }
 
 Ebenenort InEbene(const Homographie& h, long double x, long double y) {
+    // Eine Division je Stelle: sie kostet ein Vielfaches der Multiplikationen.
     const auto& m = h.H;
-    const Lang w = m[6] * x + m[7] * y + m[8];
-    return {(m[0] * x + m[1] * y + m[2]) / w, (m[3] * x + m[4] * y + m[5]) / w};
+    const Lang k = 1 / (m[6] * x + m[7] * y + m[8]);
+    return {(m[0] * x + m[1] * y + m[2]) * k, (m[3] * x + m[4] * y + m[5]) * k};
 }
 
 QPointF InsBild(const Homographie& h, long double u, long double v) {
