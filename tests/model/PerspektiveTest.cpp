@@ -77,8 +77,9 @@ double Fehlerprozent(QPointF gemessen, QPointF wahr) {
 }
 
 // Über das ganze Bild: Stellen im Raster (mit Zehntelpixeln, wie verfolgt), ihr wahrer Ort über
-// den Sehstrahl der Kamera. Entzerrt liegt jeder innerhalb 0,5 %, mit dem einen Maßstab die
-// ferne Bildhälfte 10 % und mehr daneben.
+// den Sehstrahl der Kamera. Entzerrt liegt jeder innerhalb 0,5 %. Mit dem einen Maßstab kommen
+// zur falschen Richtung der Achsen (die Drehung der Kamera) falsche Abstände: in der fernen
+// Bildhälfte 10 % und mehr.
 TEST_F(Schraeg, EntzerrtUeberallGenauMassstabAmFernenRandWeitDaneben) {
     int32_t t = 0;
     std::vector<QPointF> wahr;
@@ -96,19 +97,22 @@ TEST_F(Schraeg, EntzerrtUeberallGenauMassstabAmFernenRandWeitDaneben) {
     for (size_t i = 0; i < wahr.size(); ++i)
         schlicht.push_back(Ort(i));
     Entzerren(ecken);
-    std::printf("  Bildstelle        wahr x / y (m)     entzerrt Fehler   Maßstab Fehler\n");
-    double fernSchlicht = 100;
+    std::printf("  Bildstelle     wahr x / y (m)    entzerrt Fehler   Maßstab: Fehler  Abstand\n");
+    double fernAbstand = 100;
     for (size_t i = 0; i < wahr.size(); ++i) {
         const TMesspunkt& p = projekt.Messpunkte[i];
         const double entzerrt = Fehlerprozent(Ort(i), wahr[i]);
         const double massstab = Fehlerprozent(schlicht[i], wahr[i]);
-        std::printf("  (%4d, %3d)   %7.3f / %6.3f      %6.3f %%       %6.1f %%\n", p.PixelX,
-                    p.PixelY, wahr[i].x(), wahr[i].y(), entzerrt, massstab);
+        const double abstand = 100 * std::abs(std::hypot(schlicht[i].x(), schlicht[i].y()) /
+                                                  std::hypot(wahr[i].x(), wahr[i].y()) -
+                                              1);
+        std::printf("  (%4d, %3d)   %7.3f / %6.3f      %6.3f %%       %6.1f %%  %6.1f %%\n",
+                    p.PixelX, p.PixelY, wahr[i].x(), wahr[i].y(), entzerrt, massstab, abstand);
         EXPECT_LT(entzerrt, 0.5) << i;
         if (p.PixelY < 100)
-            fernSchlicht = std::min(fernSchlicht, massstab);
+            fernAbstand = std::min(fernAbstand, abstand);
     }
-    EXPECT_GE(fernSchlicht, 10.0);
+    EXPECT_GE(fernAbstand, 10.0);
 }
 
 // Eine Scheibe, gleichförmig quer über die Ebene: die entzerrte Geschwindigkeit bleibt
