@@ -1,5 +1,6 @@
 #include "model/GenaueZeiten.h"
 #include "model/Kinematik.h"
+#include "model/Perspektive.h"
 #include "support/Projektbau.h"
 
 #include <benchmark/benchmark.h>
@@ -29,4 +30,21 @@ static void AlleMesspunkteMitGenauenZeitenBerechnen(benchmark::State& state) {
     }
 }
 BENCHMARK(AlleMesspunkteMitGenauenZeitenBerechnen)->Unit(benchmark::kMillisecond);
+
+// 10 000 Punkte mit dem einen Maßstab und dieselben durch die Entzerrung einer schräg gefilmten
+// Ebene (Ziel: höchstens doppelt so lange wie ohne).
+static void ZehntausendPunkte(benchmark::State& state, bool entzerrt) {
+    Projektdaten projekt = ProjektMitWurf(10000);
+    const std::array<QPointF, 4> ecken{QPointF(300, 100), QPointF(900, 120), QPointF(1200, 650),
+                                       QPointF(20, 600)};
+    if (entzerrt)
+        PerspektiveSchreiben(projekt.Zusatzdaten, PerspektiveAus(ecken, 1.2, 0.8, std::nullopt));
+    for (auto _ : state) {
+        BerechneAlleMesspunkte(projekt);
+        benchmark::DoNotOptimize(projekt.Messpunkte.back().a);
+    }
+}
+BENCHMARK_CAPTURE(ZehntausendPunkte, MitMassstab, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ZehntausendPunkte, Entzerrt, true)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK_MAIN();

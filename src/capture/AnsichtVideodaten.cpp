@@ -1,6 +1,8 @@
 #include "capture/AnsichtVideodaten.h"
 
 #include "capture/DialogBezugslaengeSetzen2.h"
+#include "capture/DialogPerspektiveEntzerren.h"
+#include "capture/Erfassung.h"
 #include "capture/KalibrierdialogRahmen.h"
 #include "capture/Kalibrierung.h"
 #include "capture/Koerperwahl.h"
@@ -71,6 +73,12 @@ AnsichtVideodaten::AnsichtVideodaten(Sitzung& sitzung, QWidget* eltern)
         },
         this);
     DialogKoordinatenursprungSetzen = new TDialogKoordinatenursprungSetzen(this);
+    DialogPerspektiveEntzerren = new TDialogPerspektiveEntzerren(
+        [this](const QString& breite, const QString& hoehe, int einheit) {
+            PerspektiveFestlegen(steuerung_, vierEcken_, breite, hoehe, einheit,
+                                 video_.VideoGroesseLesen());
+        },
+        this);
 
     TimerVideoKontrollen = new QTimer(this);
     TimerVideoKontrollen->setInterval(Wiedergabetakt);
@@ -92,11 +100,15 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     SpeedButtonSkalierungSetzen = Kalibrierschaltflaeche(
         QStringLiteral("SpeedButtonSkalierungSetzen"), QStringLiteral("Skalierung festlegen"),
         QStringLiteral("Skalierung setzen"));
+    SpeedButtonPerspektiveEntzerren = Kalibrierschaltflaeche(
+        QStringLiteral("SpeedButtonPerspektiveEntzerren"),
+        QStringLiteral("Perspektive entzerren ..."),
+        QStringLiteral("Schräg gefilmte Ebene über die vier Ecken eines Rechtecks entzerren"));
     SpeedButtonLupenmodus = Kalibrierschaltflaeche(QStringLiteral("SpeedButtonLupenmodus"),
                                                    QStringLiteral("Lupe einschalten"),
                                                    QStringLiteral("Lupe ein-/ausschalten"));
-    LoesbarExklusiv(
-        {SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen, SpeedButtonLupenmodus});
+    LoesbarExklusiv({SpeedButtonKoordinatenursprungSetzen, SpeedButtonSkalierungSetzen,
+                     SpeedButtonPerspektiveEntzerren, SpeedButtonLupenmodus});
 
     PanelKoerperwahl = new Koerperwahl(steuerung_);
     PanelKoerperwahl->setObjectName(QStringLiteral("PanelKoerperwahl"));
@@ -117,6 +129,7 @@ QWidget* AnsichtVideodaten::LinkeSpalte() {
     anordnung->setContentsMargins(Rand, Rand, Rand, Rand);
     anordnung->addWidget(SpeedButtonKoordinatenursprungSetzen);
     anordnung->addWidget(SpeedButtonSkalierungSetzen);
+    anordnung->addWidget(SpeedButtonPerspektiveEntzerren);
     anordnung->addWidget(SpeedButtonLupenmodus);
     anordnung->addWidget(Verfolgungsleiste());
     anordnung->addSpacing(Rand);

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 class QProgressBar;
@@ -23,6 +25,7 @@ class Wertetabelle;
 class TDialogBezugslaengeSetzen1;
 class TDialogBezugslaengeSetzen2;
 class TDialogKoordinatenursprungSetzen;
+class TDialogPerspektiveEntzerren;
 
 // Die Ansicht "Videodaten": links die Kalibrierschaltflächen, die Wertetabelle und die
 // Löschschaltfläche; rechts die Bildfläche mit den Wiedergabeschaltflächen und darunter die
@@ -64,6 +67,7 @@ public slots:
     void PanelVideoBackgroundClick();
     void SpeedButtonSkalierungSetzenClick();
     void SpeedButtonKoordinatenursprungSetzenClick();
+    void SpeedButtonPerspektiveEntzerrenClick();
     void SpeedButtonLupenmodusClick(bool gedrueckt);
     void SpeedButtonT0DefinierenClick();
     void StringGridWertetabelleSelectCell(int32_t index);
@@ -106,6 +110,8 @@ private:
     void VerfolgungFreigeben();
     // Ein Klick, der der Verfolgung gilt (Körper wählen, Punkt berichtigen); true: behandelt.
     bool VerfolgungsklickBehandeln(Qt::MouseButton taste, QPoint position);
+    // Ein Klick auf eine Ecke des Rechtecks beim Entzerren; true: behandelt.
+    bool EckenklickBehandeln(Qt::MouseButton taste, QPoint position);
 
     // Auffrischungen nach den Meldungen der Steuerung.
     void FuelleWertetabelle();
@@ -137,9 +143,13 @@ private:
     bool bildVeraltet_ = false;
     int32_t letzteMausX_ = 0;
     int32_t letzteMausY_ = 0;
+    // Die Ecken, die beim Entzerren schon geklickt sind, und die vier fertigen für den Maßdialog.
+    std::vector<QPoint> ecken_;
+    std::array<QPointF, 4> vierEcken_;
 
     QPushButton* SpeedButtonKoordinatenursprungSetzen;
     QPushButton* SpeedButtonSkalierungSetzen;
+    QPushButton* SpeedButtonPerspektiveEntzerren;
     QPushButton* SpeedButtonLupenmodus;
     Koerperwahl* PanelKoerperwahl;
     Wertetabelle* StringGridWertetabelle;
@@ -157,6 +167,7 @@ private:
     TDialogBezugslaengeSetzen1* DialogBezugslaengeSetzen1;
     TDialogBezugslaengeSetzen2* DialogBezugslaengeSetzen2;
     TDialogKoordinatenursprungSetzen* DialogKoordinatenursprungSetzen;
+    TDialogPerspektiveEntzerren* DialogPerspektiveEntzerren;
 };
 
 } // namespace kinovark

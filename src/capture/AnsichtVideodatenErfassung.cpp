@@ -2,10 +2,12 @@
 #include "capture/AnsichtVideodaten.h"
 
 #include "capture/DialogBezugslaengeSetzen2.h"
+#include "capture/DialogPerspektiveEntzerren.h"
 #include "capture/Erfassung.h"
 #include "capture/KalibrierdialogRahmen.h"
 #include "capture/Kalibrierung.h"
 #include "capture/Lupe.h"
+#include "common/Fehler.h"
 #include "common/Fehleranzeige.h"
 #include "common/Rueckfragen.h"
 #include "model/Projektdaten.h"
@@ -59,6 +61,8 @@ void AnsichtVideodaten::ErfassungVerbinden() {
             &AnsichtVideodaten::SpeedButtonSkalierungSetzenClick);
     connect(SpeedButtonKoordinatenursprungSetzen, &QPushButton::clicked, this,
             &AnsichtVideodaten::SpeedButtonKoordinatenursprungSetzenClick);
+    connect(SpeedButtonPerspektiveEntzerren, &QPushButton::clicked, this,
+            &AnsichtVideodaten::SpeedButtonPerspektiveEntzerrenClick);
     connect(SpeedButtonLupenmodus, &QPushButton::clicked, this,
             &AnsichtVideodaten::SpeedButtonLupenmodusClick);
     connect(PanelZeitleiste->SpeedButtonT0Definieren, &QToolButton::clicked, this,
@@ -101,6 +105,9 @@ void AnsichtVideodaten::NachEinstellungen() {
     const TProjektEinstellungen& e = projekt_.Einstellungen;
     SpeedButtonSkalierungSetzen->setChecked(SkalierungKnopfGedrueckt(projekt_.Modus));
     SpeedButtonKoordinatenursprungSetzen->setChecked(UrsprungKnopfGedrueckt(projekt_.Modus));
+    SpeedButtonPerspektiveEntzerren->setChecked(PerspektiveKnopfGedrueckt(projekt_.Modus));
+    if (projekt_.Modus != Klickmodus::PerspektiveSetzen)
+        ecken_.clear();
     PanelVideoBackground->CheckBoxAutomatischerFortschritt->setChecked(e.AutomatischerFortschritt);
     PanelVideoBackground->CheckBoxAlleMesspunkteZeigen->setChecked(e.AlleMesspunkteZeigen);
     SchrittweiteAnzeigen();
@@ -168,7 +175,7 @@ void AnsichtVideodaten::ImageVideoScreenMouseUp(Qt::MouseButton taste, QPoint po
     letzteMausX_ = position.x();
     letzteMausY_ = position.y();
     LupeAktualisieren();
-    if (VerfolgungsklickBehandeln(taste, position))
+    if (VerfolgungsklickBehandeln(taste, position) || EckenklickBehandeln(taste, position))
         return;
     // Ein Punkt gehört zu dem Bild, auf das geklickt wurde: dessen eigene Zeit, nicht die
     // Stellung des Reglers, die zwischen zwei Bildern liegen kann.
@@ -206,8 +213,45 @@ void AnsichtVideodaten::PanelVideoBackgroundClick() {
 }
 
 void AnsichtVideodaten::SpeedButtonSkalierungSetzenClick() {
+    if (SkalierungErsetztEntzerrung(projekt_) &&
+        Rueckfragen::aktuell().JaNein(
+            this, QStringLiteral("Die entzerrte Perspektive wird durch einen einfachen Maßstab "
+                                 "ersetzt. Skalierung trotzdem neu festlegen?")) != Antwort::Ja) {
+        NachEinstellungen();
+        return;
+    }
     SkalierungFestlegen(steuerung_);
     NachEinstellungen();
+}
+
+void AnsichtVideodaten::SpeedButtonPerspektiveEntzerrenClick() {
+    PerspektiveEntzerren(steuerung_);
+    NachEinstellungen();
+}
+
+// Die vierte Ecke prüft die vier und fragt nach dem Maß; schlechte Ecken melden sich, und der
+// Benutzer klickt von vorn. Die mittlere Taste tut hier wie sonst nichts.
+bool AnsichtVideodaten::EckenklickBehandeln(Qt::MouseButton taste, QPoint position) {
+    if (projekt_.Modus != Klickmodus::PerspektiveSetzen)
+        return false;
+    if (taste == Qt::MiddleButton)
+        return true;
+    std::optional<std::array<QPointF, 4>> vier;
+    try {
+        vier = EckeSetzen(ecken_, position, video_.VideoGroesseLesen());
+    } catch (const Fehler& fehler) {
+        BildZusammensetzen();
+        Rueckfragen::aktuell().Meldung(this, fehler.text(), Meldungsart::Fehler);
+        return true;
+    }
+    BildZusammensetzen();
+    if (vier) {
+        vierEcken_ = *vier;
+        if (Rueckfragen::aktuell().Modal(*DialogPerspektiveEntzerren) != QDialog::Accepted)
+            steuerung_.ModusSetzen(Klickmodus::Messen);
+        NachEinstellungen();
+    }
+    return true;
 }
 
 void AnsichtVideodaten::SpeedButtonKoordinatenursprungSetzenClick() {

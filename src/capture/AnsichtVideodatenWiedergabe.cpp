@@ -234,6 +234,8 @@ void AnsichtVideodaten::BildZusammensetzen() {
         Videobildkomposition(bild.Bild(), einzelbild_, projekt_);
         if (!bild.Bild().isNull())
             ZeichneMausRueckmeldung(bild.Bild(), projekt_, letzteMausX_, letzteMausY_);
+        if (projekt_.Modus == Klickmodus::PerspektiveSetzen)
+            ZeichneEckenRueckmeldung(bild.Bild(), ecken_, letzteMausX_, letzteMausY_);
         VerfolgungAnzeigen();
         bild.update();
     }

@@ -33,18 +33,22 @@ public:
 
 } // namespace
 
+QComboBox* NeueEinheitenwahl(QWidget* eltern) {
+    auto* wahl = new QComboBox(eltern);
+    wahl->addItems({QStringLiteral("Meter (m)"), QStringLiteral("Dezimeter (dm)"),
+                    QStringLiteral("Zentimeter (cm)"), QStringLiteral("Millimeter (mm)")});
+    wahl->setCurrentIndex(-1);
+    wahl->setItemDelegate(new EinheitenDelegate(wahl));
+    return wahl;
+}
+
 TDialogBezugslaengeSetzen2::TDialogBezugslaengeSetzen2(Uebernahme uebernehmen, QWidget* eltern)
     : KalibrierdialogRahmen(QStringLiteral("Setzen der Bezugslänge"),
                             QStringLiteral("Schritt 1 von 2: Setzen der Bezugslänge"),
                             QStringLiteral("Bitte geben Sie die reale Länge an:"), eltern),
       uebernehmen_(std::move(uebernehmen)) {
     editLaenge_ = new QLineEdit(QStringLiteral("1"), this);
-    comboBoxEinheit_ = new QComboBox(this);
-    comboBoxEinheit_->addItems({QStringLiteral("Meter (m)"), QStringLiteral("Dezimeter (dm)"),
-                                QStringLiteral("Zentimeter (cm)"),
-                                QStringLiteral("Millimeter (mm)")});
-    comboBoxEinheit_->setCurrentIndex(-1);
-    comboBoxEinheit_->setItemDelegate(new EinheitenDelegate(comboBoxEinheit_));
+    comboBoxEinheit_ = NeueEinheitenwahl(this);
     auto* zeile = new QHBoxLayout;
     zeile->addWidget(editLaenge_);
     zeile->addWidget(comboBoxEinheit_);

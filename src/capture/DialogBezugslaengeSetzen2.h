@@ -9,6 +9,10 @@ class QLineEdit;
 
 namespace kinovark {
 
+// Die Einheitenwahl "Meter (m)" … "Millimeter (mm)", die ihre Einträge selbst zeichnet (der
+// gewählte orange hinterlegt); noch nichts gewählt.
+QComboBox* NeueEinheitenwahl(QWidget* eltern);
+
 // Fragt die reale Länge der Bezugslinie und ihre Einheit. Der Dialog lebt die ganze
 // Programmlaufzeit und behält Länge und Einheit von einem Zeigen zum nächsten.
 class TDialogBezugslaengeSetzen2 : public KalibrierdialogRahmen {

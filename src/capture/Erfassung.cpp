@@ -1,5 +1,9 @@
 #include "capture/Erfassung.h"
 
+#include "capture/Kalibrierung.h"
+#include "common/Fehler.h"
+#include "common/Zahlentext.h"
+
 namespace kinovark {
 
 namespace {
@@ -79,6 +83,7 @@ bool MausLosgelassen(Projektsteuerung& steuerung, Maustaste taste, int32_t x, in
         if (BezugspunktSetzen(steuerung, x, y, dialogZeigen))
             KalibrierungAbschliessen(steuerung, Klickmodus::Messen);
         break;
+    case Klickmodus::PerspektiveSetzen: // die Ecken nimmt die Oberfläche mit EckeSetzen auf
     case Klickmodus::KeinModus:
         break;
     }
@@ -95,6 +100,7 @@ void SkalierungFestlegen(Projektsteuerung& steuerung) {
         TProjektEinstellungen& e = s.Einstellungen;
         e.BezugX1 = e.BezugY1 = e.BezugX2 = e.BezugY2 = KeinWert;
         s.Modus = Klickmodus::SkalierungSetzen;
+        s.Entzerrung.reset();
     });
 }
 
@@ -111,6 +117,51 @@ bool SkalierungKnopfGedrueckt(Klickmodus modus) {
 
 bool UrsprungKnopfGedrueckt(Klickmodus modus) {
     return modus == Klickmodus::UrsprungSetzen;
+}
+
+bool SkalierungErsetztEntzerrung(const Projektdaten& projekt) {
+    return projekt.Modus != Klickmodus::SkalierungSetzen &&
+           PerspektiveLesen(projekt.Zusatzdaten).has_value();
+}
+
+void PerspektiveEntzerren(Projektsteuerung& steuerung) {
+    steuerung.ModusSetzen(steuerung.Daten().Modus == Klickmodus::PerspektiveSetzen
+                              ? Klickmodus::Messen
+                              : Klickmodus::PerspektiveSetzen);
+}
+
+bool PerspektiveKnopfGedrueckt(Klickmodus modus) {
+    return modus == Klickmodus::PerspektiveSetzen;
+}
+
+std::optional<std::array<QPointF, 4>> EckeSetzen(std::vector<QPoint>& ecken, QPoint klick,
+                                                 QSize bild) {
+    ecken.push_back(klick);
+    if (ecken.size() < 4)
+        return std::nullopt;
+    const std::array<QPointF, 4> vier{ecken[0], ecken[1], ecken[2], ecken[3]};
+    ecken.clear();
+    // Das Maß kommt erst noch; mit 1 × 1 prüft das nur die Ecken.
+    return PerspektiveAus(vier, 1, 1, bild).Ecken;
+}
+
+void PerspektiveFestlegen(Projektsteuerung& steuerung, const std::array<QPointF, 4>& ecken,
+                          const QString& breite, const QString& hoehe, int einheit, QSize bild) {
+    const auto zahl = [](const QString& text) {
+        try {
+            return LiesGleitkommawert(text);
+        } catch (const Fehler&) {
+            throw Fehler(QStringLiteral("Fehler bei der Zahleneingabe"));
+        }
+    };
+    const Perspektive p = PerspektiveAus(ecken, zahl(breite), zahl(hoehe), bild);
+    // Erst zurück zum Messen, dann der Schritt: rückgängig gemacht wartet er nicht auf Ecken.
+    steuerung.ModusSetzen(Klickmodus::Messen);
+    steuerung.Aendern(QStringLiteral("Perspektive entzerren"), Merkmal::Keins,
+                      [&](Einstellungsstand& s) {
+                          s.Entzerrung = p;
+                          s.Einstellungen.Laengeneinheit = Laengeneinheit(einheit);
+                      });
 }
 
 } // namespace kinovark

@@ -3,8 +3,13 @@
 #include "model/Projektsteuerung.h"
 #include "model/Zeitachse.h"
 
+#include <QPoint>
+#include <QSize>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace kinovark {
 
@@ -45,5 +50,28 @@ void SkalierungFestlegen(Projektsteuerung& steuerung);
 void KoordinatenursprungSetzen(Projektsteuerung& steuerung);
 bool SkalierungKnopfGedrueckt(Klickmodus modus);
 bool UrsprungKnopfGedrueckt(Klickmodus modus);
+
+// "Skalierung festlegen" über einer entzerrten Perspektive ersetzt sie durch den einen Maßstab;
+// dafür fragt die Oberfläche vorher nach.
+bool SkalierungErsetztEntzerrung(const Projektdaten& projekt);
+
+// Der Knopf "Perspektive entzerren ...": schaltet den Modus für die vier Eckenklicks ein oder,
+// wenn er schon läuft, zurück auf Messen. Kein Schritt im Verlauf: erst die fertige Entzerrung
+// ist einer.
+void PerspektiveEntzerren(Projektsteuerung& steuerung);
+bool PerspektiveKnopfGedrueckt(Klickmodus modus);
+
+// Die Eckenklicks bis zur vierten. Liefert die vier, sobald sie beisammen sind, und leert dann
+// die Liste; prüft sie schon vor der Frage nach dem Maß und wirft bei schlechten Ecken Fehler
+// (die Liste ist dann leer, der Modus bleibt: der Benutzer klickt neu).
+std::optional<std::array<QPointF, 4>> EckeSetzen(std::vector<QPoint>& ecken, QPoint klick,
+                                                 QSize bild);
+
+// "Okay" des Maßdialogs: die Entzerrung aus den Ecken und dem getippten Maß, die Einheit dazu,
+// zurück zum Messen; ein Schritt im Verlauf. Ist ein Maß keine Zahl, wirft es Fehler "Fehler
+// bei der Zahleneingabe", bei schlechten Ecken oder Maßen die Meldung von PerspektiveAus, und
+// ändert nichts.
+void PerspektiveFestlegen(Projektsteuerung& steuerung, const std::array<QPointF, 4>& ecken,
+                          const QString& breite, const QString& hoehe, int einheit, QSize bild);
 
 } // namespace kinovark

@@ -22,6 +22,11 @@ int BefehlDemo(const QStringList& argumente);
 // Aufnahme, wenn eine Aufnahmerate gegeben ist oder das Projekt eine Zeitlupe trägt.
 int BefehlStandbild(const QStringList& argumente);
 
+// kinovark-cli perspektive PROJEKT --ecken X1,Y1,...,X4,Y4 --breite B --hoehe H
+// [--bild BREITExHÖHE] [--ausgabe NEU.Kinovark]: Entzerrung einer schräg gefilmten Ebene aus den
+// vier Ecken eines Rechtecks; schreibt das Projekt (oder NEU) mit ihr.
+int BefehlPerspektive(const QStringList& argumente);
+
 // kinovark-cli ausgleichen PROJEKT --modell NAME [--abszisse GRÖSSE] [--ordinate GRÖSSE]
 int BefehlAusgleichen(const QStringList& argumente);
 

@@ -38,6 +38,12 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "diagramm PROJEKT AUSGABE [--breite W] [--hoehe H] [--abszisse NAME] [--ordinate NAME]\n"
      "                           das Diagramm des Projekts als Bild, SVG oder PDF (Größen t, x, y, "
      "v, vx, vy, a, ax, ay)"},
+    {"perspektive",
+     "perspektive PROJEKT --ecken X1,Y1,X2,Y2,X3,Y3,X4,Y4 --breite B --hoehe H [--bild WxH] "
+     "[--ausgabe NEU.Kinovark]\n"
+     "                           entzerrt die schräg gefilmte Ebene über die Ecken eines Rechtecks "
+     "(B × H in der Längeneinheit)",
+     kinovark::BefehlPerspektive},
     {"export",
      "export PROJEKT AUSGABE [--spalten Nr,t,x,y,v,vx,vy,a,ax,ay]   Tabelle als xls, xlsx "
      "oder csv",

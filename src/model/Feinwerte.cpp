@@ -5,7 +5,10 @@
 namespace kinovark {
 
 Feinwerte FeinwerteLesen(const std::vector<TZusatzblock>& bloecke) {
-    return {SubpixelLesen(bloecke), GenaueZeitenLesen(bloecke), {}};
+    std::optional<Homographie> ebene;
+    if (const std::optional<Perspektive> perspektive = PerspektiveLesen(bloecke))
+        ebene = HomographieAus(*perspektive);
+    return {SubpixelLesen(bloecke), GenaueZeitenLesen(bloecke), ebene, {}};
 }
 
 Feinwerte FeinwerteLesen(const Projektdaten& projekt) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/GenaueZeiten.h"
+#include "model/Perspektive.h"
 #include "model/Subpixel.h"
 
 #include <QPointF>
@@ -9,11 +10,13 @@
 namespace kinovark {
 
 // Was ein Punkt genauer weiß, als die Projektdatei in ihm festhält: die Zehntelpixel eines
-// verfolgten Punktes, die genaue Zeit seines Bildes und, für den berechneten Schwerpunkt, den
-// ungerundeten Bildort. Einmal gelesen, gilt es für alle Punkte einer Berechnung oder Tabelle.
+// verfolgten Punktes, die genaue Zeit seines Bildes, für den berechneten Schwerpunkt den
+// ungerundeten Bildort und die Entzerrung einer schräg gefilmten Ebene, wenn das Projekt eine hat.
+// Einmal gelesen, gilt es für alle Punkte einer Berechnung oder Tabelle.
 struct Feinwerte {
     std::vector<Subpixelpunkt> Pixel;
     std::vector<GenaueZeit> Zeiten;
+    std::optional<Homographie> Ebene;
     std::vector<Feinort> Orte; // nach der Zeit geordnet
 };
 

@@ -28,7 +28,7 @@ float ProSekunde(float aenderung, float Deltat) {
     return static_cast<float>(Lang{aenderung} / (Lang{Deltat} / 1000.0L));
 }
 
-// Ort zu einer Bildstelle in Pixeln, ganz oder mit Zehnteln.
+// Ort zu einer Bildstelle in Pixeln, ganz oder mit Zehnteln, mit dem einen Maßstab.
 Lang XAusPixel(Lang pixelX, const TProjektEinstellungen& e) {
     return (pixelX - e.UrsprungX) * e.Skalierung;
 }
@@ -37,10 +37,31 @@ Lang YAusPixel(Lang pixelY, const TProjektEinstellungen& e) {
     return (Lang(e.UrsprungY) - pixelY) * e.Skalierung;
 }
 
+// Durch die Entzerrung: die Stelle in die Ebene, dann ihr Abstand vom Ursprung dort. Die Achsen
+// laufen so entlang der Seiten des Rechtecks, y nach oben.
+Ebenenort EntzerrtAusPixel(QPointF pixel, const Ebenenort& ursprung, const Homographie& h) {
+    const Ebenenort stelle = InEbene(h, pixel.x(), pixel.y());
+    return {stelle.u - ursprung.u, stelle.v - ursprung.v};
+}
+
+// Der Ursprung in der Ebene; eine Rechnung braucht ihn nur einmal für alle Punkte.
+std::optional<Ebenenort> UrsprungInEbene(const TProjektEinstellungen& e, const Feinwerte& fein) {
+    if (!fein.Ebene)
+        return std::nullopt;
+    return InEbene(*fein.Ebene, e.UrsprungX, e.UrsprungY);
+}
+
 // Verfolgte Punkte rechnen mit ihren Zehntelpixeln, damit Geschwindigkeiten aus einem Lauf
-// nicht auf ganze Pixel gerundet sind.
-void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+// nicht auf ganze Pixel gerundet sind. `ursprung`: UrsprungInEbene, gesetzt mit fein.Ebene.
+void BerechneOrt(TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein,
+                 const std::optional<Ebenenort>& ursprung) {
     const QPointF pixel = Bildstelle(punkt, fein);
+    if (ursprung) {
+        const Ebenenort ort = EntzerrtAusPixel(pixel, *ursprung, *fein.Ebene);
+        punkt.x = static_cast<float>(ort.u);
+        punkt.y = static_cast<float>(ort.v);
+        return;
+    }
     punkt.x = static_cast<float>(XAusPixel(pixel.x(), e));
     punkt.y = static_cast<float>(YAusPixel(pixel.y(), e));
 }
@@ -78,26 +99,38 @@ void OhneVorgaenger(TMesspunkt& punkt) {
 } // namespace
 
 long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    if (fein.Ebene)
+        return EntzerrtAusPixel(Bildstelle(punkt, fein), *UrsprungInEbene(e, fein), *fein.Ebene).u;
     return XAusPixel(Bildstelle(punkt, fein).x(), e);
 }
 
 long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& e, const Feinwerte& fein) {
+    if (fein.Ebene)
+        return EntzerrtAusPixel(Bildstelle(punkt, fein), *UrsprungInEbene(e, fein), *fein.Ebene).v;
     return YAusPixel(Bildstelle(punkt, fein).y(), e);
 }
 
+QPointF BildstelleAusOrt(const TProjektEinstellungen& e, const Feinwerte& fein, long double x,
+                         long double y) {
+    if (const std::optional<Ebenenort> ursprung = UrsprungInEbene(e, fein))
+        return InsBild(*fein.Ebene, ursprung->u + x, ursprung->v + y);
+    if (e.Skalierung == 0.0f)
+        return QPointF(e.UrsprungX, e.UrsprungY);
+    return QPointF(double(e.UrsprungX + x / e.Skalierung), double(e.UrsprungY - y / e.Skalierung));
+}
+
 QPointF BildstelleAusOrt(const Projektdaten& projekt, long double x, long double y) {
-    const TProjektEinstellungen& e = projekt.Einstellungen;
-    const Lang skalierung = e.Skalierung != 0.0f ? Lang{e.Skalierung} : 1.0L;
-    return QPointF(double(x / skalierung + e.UrsprungX), double(e.UrsprungY - y / skalierung));
+    return BildstelleAusOrt(projekt.Einstellungen, FeinwerteLesen(projekt.Zusatzdaten), x, y);
 }
 
 namespace {
 
 // `zeitabstand`: genaue Zeit des Punktes minus die seines Vorgängers, in ms.
-void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein, Lang zeitabstand) {
+void BerechneMit(Projektdaten& projekt, int32_t index, const Feinwerte& fein,
+                 const std::optional<Ebenenort>& ursprung, Lang zeitabstand) {
     auto& punkte = projekt.Messpunkte;
     TMesspunkt& punkt = punkte[index];
-    BerechneOrt(punkt, projekt.Einstellungen, fein);
+    BerechneOrt(punkt, projekt.Einstellungen, fein, ursprung);
     if (index < 1) {
         OhneVorgaenger(punkt);
     } else {
@@ -122,14 +155,15 @@ void BerechneMesspunkt(Projektdaten& projekt, int32_t index) {
     const Lang abstand = index < 1 ? 0
                                    : Punktzeit(punkte[size_t(index)], fein.Zeiten) -
                                          Punktzeit(punkte[size_t(index) - 1], fein.Zeiten);
-    BerechneMit(projekt, index, fein, abstand);
+    BerechneMit(projekt, index, fein, UrsprungInEbene(projekt.Einstellungen, fein), abstand);
 }
 
 void BerechneAlleMesspunkte(Projektdaten& projekt) {
     const Feinwerte fein = FeinwerteLesen(projekt);
     const std::vector<Lang> zeiten = Punktzeiten(projekt.Messpunkte, fein.Zeiten);
+    const std::optional<Ebenenort> ursprung = UrsprungInEbene(projekt.Einstellungen, fein);
     for (size_t i = 0; i < zeiten.size(); ++i) {
-        BerechneMit(projekt, int32_t(i), fein, i < 1 ? 0 : zeiten[i] - zeiten[i - 1]);
+        BerechneMit(projekt, int32_t(i), fein, ursprung, i < 1 ? 0 : zeiten[i] - zeiten[i - 1]);
     }
 }
 

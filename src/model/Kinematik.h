@@ -5,16 +5,21 @@
 
 namespace kinovark {
 
-// Ort des Punktes in der Längeneinheit aus seinen Pixeln (mit Zehnteln, wo er sie hat), dem
-// Ursprung und dem Maßstab, in long double. Bildzeilen zählen nach unten, y nach oben. Die
-// Tabellen rechnen mit demselben Ausdruck, damit ihre Werte Bit für Bit zu den gespeicherten x
-// und y passen.
+// Ort des Punktes in der Längeneinheit aus seinen Pixeln (mit Zehnteln, wo er sie hat) und dem
+// Ursprung, in long double: durch die Entzerrung der Ebene, wenn `fein` eine hat, sonst mit dem
+// Maßstab. Bildzeilen zählen nach unten, y nach oben. Die Tabellen rechnen mit demselben
+// Ausdruck, damit ihre Werte Bit für Bit zu den gespeicherten x und y passen.
 long double OrtX(const TMesspunkt& punkt, const TProjektEinstellungen& einstellungen,
                  const Feinwerte& fein);
 long double OrtY(const TMesspunkt& punkt, const TProjektEinstellungen& einstellungen,
                  const Feinwerte& fein);
 
-// Die Bildstelle in Pixeln zum Ort (x, y) in der Längeneinheit: die Umkehrung von OrtX/OrtY.
+// Umkehrung: die Bildstelle in Pixeln (Zeilen nach unten), an der der Ort (x, y) in der
+// Längeneinheit liegt, zum Zeichnen von Orten auf das Videobild. Ohne Entzerrung mit dem
+// Maßstab; bei Skalierung 0 gibt es keine Umkehrung, dann der Ursprung. Die zweite Form liest
+// die Zusatzblöcke bei jedem Aufruf; wer viele Orte umrechnet, liest die Feinwerte einmal.
+QPointF BildstelleAusOrt(const TProjektEinstellungen& einstellungen, const Feinwerte& fein,
+                         long double x, long double y);
 QPointF BildstelleAusOrt(const Projektdaten& projekt, long double x, long double y);
 
 // Berechnet Ort, Verschiebung, Strecke, Geschwindigkeiten und Beschleunigungen des Punktes

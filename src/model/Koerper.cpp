@@ -51,7 +51,8 @@ void Hervorholen(Projektdaten& projekt, int index) {
 // Ort eines Körpers zu jeder seiner Zeiten, in der Längeneinheit.
 std::map<int32_t, std::pair<long double, long double>> Orte(const Projektdaten& projekt, int index,
                                                             const std::vector<GenaueZeit>& zeiten) {
-    Feinwerte fein;
+    // Zeiten und Entzerrung gelten für alle Körper, die Zehntel hat jeder für sich.
+    Feinwerte fein = FeinwerteLesen(projekt.Zusatzdaten);
     fein.Pixel = ZehntelDesKoerpers(projekt, index);
     fein.Zeiten = zeiten;
     std::map<int32_t, std::pair<long double, long double>> orte;

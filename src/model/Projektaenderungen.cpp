@@ -37,7 +37,7 @@ unsigned GeaenderteTeile(const Einstellungsstand& vorher, const Einstellungsstan
     const TProjektEinstellungen& a = vorher.Einstellungen;
     const TProjektEinstellungen& b = nachher.Einstellungen;
     unsigned teile = 0;
-    if (!KalibrierungGleich(a, b))
+    if (!KalibrierungGleich(a, b) || vorher.Entzerrung != nachher.Entzerrung)
         teile |= Teil::Kalibrierung;
     if (a.Videozeit != b.Videozeit || a.Bildnummer != b.Bildnummer)
         teile |= Teil::Videozeit;

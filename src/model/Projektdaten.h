@@ -117,6 +117,7 @@ enum class Klickmodus : uint8_t {
     UrsprungSchritt2,
     SkalierungSetzen,
     UrsprungSetzen,
+    PerspektiveSetzen, // die vier Ecken eines Rechtecks in der Ebene der Bewegung
 };
 
 // Das eine Projekt des Programms. Das Hauptfenster besitzt die einzige Instanz und reicht sie

@@ -81,7 +81,8 @@ void Projektsteuerung::Melden(unsigned teile) {
 }
 
 Einstellungsstand Projektsteuerung::Stand() const {
-    return {projekt_.Einstellungen, projekt_.Diagramm, projekt_.Modus};
+    return {projekt_.Einstellungen, projekt_.Diagramm, projekt_.Modus,
+            PerspektiveLesen(projekt_.Zusatzdaten)};
 }
 
 void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit) {
@@ -96,6 +97,9 @@ void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, 
         VideozeitSetzen(stand.Einstellungen.Videozeit);
     projekt_.Diagramm = stand.Diagramm;
     projekt_.Modus = stand.Modus;
+    // Nur bei einem Unterschied geschrieben: sonst bleiben die Zusatzblöcke, wie sie sind.
+    if (PerspektiveLesen(projekt_.Zusatzdaten) != stand.Entzerrung)
+        PerspektiveSchreiben(projekt_.Zusatzdaten, stand.Entzerrung);
 }
 
 namespace {
@@ -155,6 +159,8 @@ void Projektsteuerung::Aendern(const QString& text, Merkmal merkmal,
     const Einstellungsstand vorher = Stand();
     Einstellungsstand nachher = vorher;
     aenderung(nachher);
+    if (nachher.Entzerrung)
+        MassstabEintragen(nachher.Einstellungen, *nachher.Entzerrung);
     nachher.Einstellungen.Videozeit = vorher.Einstellungen.Videozeit;
     nachher.Einstellungen.Bildnummer = vorher.Einstellungen.Bildnummer;
     if (nachher == vorher)

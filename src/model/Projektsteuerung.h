@@ -2,6 +2,7 @@
 
 #include "model/Groessen.h"
 #include "model/Messpunktauswahl.h"
+#include "model/Perspektive.h"
 #include "model/Projektdaten.h"
 #include "model/Zeitlupe.h"
 
@@ -16,11 +17,14 @@ class Zeitachse;
 
 // Die Einstellungen, die eine Änderung als Ganzes vorher und nachher festhält: klein genug, um
 // bei jedem Schritt kopiert zu werden. Der Klickmodus gehört dazu, damit ein rückgängig
-// gemachter Kalibrierschritt wieder auf seinen Klick wartet.
+// gemachter Kalibrierschritt wieder auf seinen Klick wartet; die Entzerrung einer schräg
+// gefilmten Ebene, damit sie mit der übrigen Kalibrierung rückgängig geht. Sie steht im
+// Projekt als Zusatzblock.
 struct Einstellungsstand {
     TProjektEinstellungen Einstellungen;
     TDiagrammEinstellungen Diagramm;
     Klickmodus Modus = Klickmodus::KeinModus;
+    std::optional<Perspektive> Entzerrung;
     bool operator==(const Einstellungsstand&) const = default;
 };
 
@@ -75,7 +79,8 @@ public:
     // Löscht den ausgewählten Punkt (AusgewaehlterMesspunkt); ohne gültige Auswahl nichts.
     void AusgewaehltenMesspunktLoeschen();
     // Ändert die Einstellungen über `aenderung` an einer Kopie. Wirft `aenderung`, bleibt alles,
-    // wie es war. Ohne Unterschied entsteht kein Schritt.
+    // wie es war. Ohne Unterschied entsteht kein Schritt. Mit Entzerrung folgen Skalierung und
+    // Bezugslinie ihr (MassstabEintragen), auch wenn sich nur der Ursprung ändert.
     void Aendern(const QString& text, Merkmal merkmal,
                  const std::function<void(Einstellungsstand&)>& aenderung);
     // Setzt die Zeitlupe (nullopt: keine). `alt` ist die Zeitachse des Videos, wie sie gilt,

@@ -1,6 +1,7 @@
 #include "video/Videobildkomposition.h"
 
 #include "model/Koerper.h"
+#include "model/Perspektive.h"
 #include "video/Koordinatensystem.h"
 #include "video/Ueberlagerungen.h"
 
@@ -73,6 +74,60 @@ void ZeichneKoerper(QPainter& maler, const Projektdaten& projekt) {
                           farbe(projekt.Koerper[size_t(projekt.GewaehlterKoerper)].Farbe));
 }
 
+// Eine Gerade der Ebene von (u1, v1) nach (u2, v2) im Bild. Geraden bleiben unter der
+// Homographie Geraden; ein Stück, dessen Enden hinter dem Horizont liegen, entfällt.
+void Ebenenlinie(QPainter& maler, const Homographie& h, QPointF von, QPointF nach) {
+    const auto vorDemHorizont = [&](QPointF p) {
+        const auto& m = h.Zurueck;
+        return m[6] * p.x() + m[7] * p.y() + m[8] > 0;
+    };
+    if (!vorDemHorizont(von) || !vorDemHorizont(nach))
+        return;
+    maler.drawLine(InsBild(h, von.x(), von.y()), InsBild(h, nach.x(), nach.y()));
+}
+
+// Das Rechteck der Entzerrung (hellgrün) und ein Gitter in Zehnteln seiner Seiten, eine
+// Rechteckgröße über jede Seite hinaus verlängert (weiß, halb durchsichtig): liegt das Gitter
+// auf den Linien des Bodens oder Tisches, passt die Entzerrung.
+void Entzerrungsgitter(QPainter& maler, const Perspektive& p) {
+    const Homographie h = HomographieAus(p);
+    const double b = p.Breite, hh = p.Hoehe;
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(QPen(QColor(255, 255, 255, 110), 1));
+    for (int i = -10; i <= 20; ++i) {
+        Ebenenlinie(maler, h, {i * b / 10, -hh}, {i * b / 10, 2 * hh});
+        Ebenenlinie(maler, h, {-b, i * hh / 10}, {2 * b, i * hh / 10});
+    }
+    // Das Rechteck ohne Glättung: rein hellgrün, wo der Benutzer die Ecken gesetzt hat.
+    maler.setRenderHint(QPainter::Antialiasing, false);
+    maler.setPen(QPen(Videofarben::Hellgruen, 2));
+    maler.drawPolygon(p.Ecken.data(), 4);
+}
+
+// Die Achsen der entzerrten Ebene durch den Ursprung, entlang der Seiten des Rechtecks und so
+// weit wie das Gitter: ein Band hell in der Mitte mit dunklen Rändern wie die geraden Achsen.
+// Ihre Teilung zeigt das Gitter; die Namen stehen dort, wo die Achsen das Rechteck verlassen.
+void Ebenenachsen(QPainter& maler, const Perspektive& p, QPoint ursprung, const QString& einheit) {
+    const Homographie h = HomographieAus(p);
+    const Ebenenort o = InEbene(h, ursprung.x(), ursprung.y());
+    const double b = p.Breite, hh = p.Hoehe;
+    const QPointF xVon(-b, double(o.v)), xBis(2 * b, double(o.v));
+    const QPointF yVon(double(o.u), -hh), yBis(double(o.u), 2 * hh);
+    for (const auto& [farbe, breite] :
+         {std::pair(Videofarben::Schwarz, 3), {Videofarben::Weiss, 1}}) {
+        maler.setPen(QPen(farbe, breite));
+        Ebenenlinie(maler, h, xVon, xBis);
+        Ebenenlinie(maler, h, yVon, yBis);
+    }
+    maler.setFont(Achsennamenschrift());
+    const QPoint xName = InsBild(h, b, o.v).toPoint() + QPoint(4, 4);
+    const QPoint yName = InsBild(h, o.u, hh).toPoint() + QPoint(7, -16);
+    TextMitRand(maler, xName.x(), xName.y(), Videofarben::Schwarz, Videofarben::Weiss,
+                QStringLiteral("x in ") + einheit);
+    TextMitRand(maler, yName.x(), yName.y(), Videofarben::Schwarz, Videofarben::Weiss,
+                QStringLiteral("y in ") + einheit);
+}
+
 } // namespace
 
 void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt) {
@@ -81,7 +136,12 @@ void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt) {
     const TProjektEinstellungen& e = projekt.Einstellungen;
     QPainter maler(&bild);
     Rahmen(maler, bild.width(), bild.height());
-    if (IstGesetzt(e.UrsprungX, e.UrsprungY))
+    const std::optional<Perspektive> p = PerspektiveLesen(projekt.Zusatzdaten);
+    if (p)
+        Entzerrungsgitter(maler, *p);
+    if (p && IstGesetzt(e.UrsprungX, e.UrsprungY))
+        Ebenenachsen(maler, *p, QPoint(e.UrsprungX, e.UrsprungY), e.Laengeneinheit);
+    else if (IstGesetzt(e.UrsprungX, e.UrsprungY))
         ZeichneKoordinatensystem(maler, e.UrsprungX, e.UrsprungY, Videofarben::Schwarz,
                                  Videofarben::Weiss, e.Skalierung, e.Laengeneinheit);
     if (e.AlleMesspunkteZeigen)
@@ -120,6 +180,19 @@ void ZeichneMausRueckmeldung(QImage& bild, const Projektdaten& projekt, int x, i
     default:
         break;
     }
+}
+
+void ZeichneEckenRueckmeldung(QImage& bild, const std::vector<QPoint>& ecken, int x, int y) {
+    if (bild.isNull())
+        return;
+    QPainter maler(&bild);
+    std::vector<QPoint> linie = ecken;
+    linie.emplace_back(x, y);
+    maler.setPen(QPen(Videofarben::Hellgruen, 1));
+    maler.drawPolyline(linie.data(), int(linie.size()));
+    for (const QPoint& e : ecken)
+        ZeichneKreis(maler, e.x(), e.y(), 4, Pinselart::Leer, 2, Videofarben::Hellgruen,
+                     Videofarben::Hellgruen);
 }
 
 void ZeichneSofortmarke(QImage& bild, int x, int y) {

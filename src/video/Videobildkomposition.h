@@ -3,12 +3,16 @@
 #include "model/Projektdaten.h"
 
 #include <QImage>
+#include <QPoint>
+#include <vector>
 
 namespace kinovark {
 
 // Das Videobild einer Auffrischung: kopiert das Einzelbild in `ziel` und zeichnet darüber den
 // Rahmen, die Achsen (wenn der Ursprung gesetzt ist), die Punkte (wenn "Alle Messpunkte
-// zeigen" an ist) und den Ring um den in der Wertetabelle gewählten Punkt.
+// zeigen" an ist) und den Ring um den in der Wertetabelle gewählten Punkt. Ist die Perspektive
+// entzerrt, liegen darunter das Rechteck und sein Gitter, und die Achsen laufen entlang seiner
+// Seiten statt waagrecht und senkrecht.
 // `ziel` wird nur neu angelegt, wenn sich Größe oder Format ändern; wer dasselbe Bild bei jeder
 // Auffrischung wieder übergibt (und keine weitere Kopie davon hält), spart das Anlegen eines
 // neuen Bildspeichers je Takt. Ein leeres Einzelbild (kein Video) ergibt ein leeres Ziel.
@@ -21,6 +25,10 @@ void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt);
 // Ursprungs die Vorschau der Achsen (schwarz und hellgrün), beim Setzen der Bezugslinie nach
 // dem ersten Klick das Gummiband vom ersten Endpunkt zur Maus.
 void ZeichneMausRueckmeldung(QImage& bild, const Projektdaten& projekt, int x, int y);
+
+// Beim Entzerren: die schon geklickten Ecken als Ringe, verbunden in der Klickreihenfolge und
+// mit einem Gummiband zur Maus bei (x, y).
+void ZeichneEckenRueckmeldung(QImage& bild, const std::vector<QPoint>& ecken, int x, int y);
 
 // Die kleine Marke, die ein aufgenommener Klick sofort zeigt, bis zur nächsten Auffrischung.
 void ZeichneSofortmarke(QImage& bild, int x, int y);

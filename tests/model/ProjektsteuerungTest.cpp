@@ -148,7 +148,7 @@ TEST_F(Steuerung, KalibrierungIstEinSchritt) {
         s.Einstellungen.UrsprungX = 7;
     });
     const Einstellungsstand alt{steuerung.Daten().Einstellungen, steuerung.Daten().Diagramm,
-                                steuerung.Daten().Modus};
+                                steuerung.Daten().Modus, std::nullopt};
     const auto schritt = [this](const std::function<void(Einstellungsstand&)>& f) {
         steuerung.Aendern(QStringLiteral("Skalierung festlegen"), Merkmal::Kalibrierung, f);
     };
@@ -171,7 +171,7 @@ TEST_F(Steuerung, KalibrierungIstEinSchritt) {
     steuerung.Rueckgaengig();
     steuerung.Rueckgaengig();
     const Einstellungsstand jetzt{steuerung.Daten().Einstellungen, steuerung.Daten().Diagramm,
-                                  steuerung.Daten().Modus};
+                                  steuerung.Daten().Modus, std::nullopt};
     EXPECT_EQ(jetzt, alt);
     EXPECT_EQ(kalibrierung.count(), 2);
 }

@@ -1,4 +1,6 @@
 #include "video/Ueberlagerungen.h"
+#include "model/Perspektive.h"
+#include "support/Schraegkamera.h"
 #include "video/Koordinatensystem.h"
 #include "video/VideoBildEinpassen.h"
 #include "video/Videobildkomposition.h"
@@ -410,4 +412,33 @@ TEST_F(Komposition, MausRueckmeldungJeNachKlickmodus) {
     ZeichneMausRueckmeldung(ziel, projekt, 400, 100);
     EXPECT_EQ(ziel.pixelColor(10, 100), Hellgruen);
     EXPECT_EQ(ziel.pixelColor(400, 300), Hellgruen);
+}
+
+// Entzerrt: das Rechteck hellgrün, die x-Achse entlang seiner Seiten (schräg im Bild, wie die
+// Kamera sie sieht), keine waagrechte Achse durch den Ursprung. Die Stellen kommen aus der
+// Kamera, nicht aus der Entzerrung.
+TEST(Ueberlagerungen, EntzerrtGitterUndAchsenEntlangDesRechtecks) {
+    const Schraegkamera kamera(40, 10, 3.0, 500.0, 640.0, 480.0);
+    const auto bild = [&](double X, double Y) { return kamera.Bildstelle(X, Y); };
+    Projektdaten projekt;
+    projekt.Einstellungen.UrsprungX = 320;
+    projekt.Einstellungen.UrsprungY = 240;
+    projekt.Einstellungen.Laengeneinheit = QStringLiteral("m");
+    const std::array<QPointF, 4> ecken{bild(-0.6, 0.4), bild(0.6, 0.4), bild(0.6, -0.4),
+                                       bild(-0.6, -0.4)};
+    PerspektiveSchreiben(projekt.Zusatzdaten, PerspektiveAus(ecken, 1.2, 0.8, QSize(640, 480)));
+    QImage ziel;
+    Videobildkomposition(ziel, GrauesBild(), projekt);
+    const auto inDerNaehe = [&](QPoint stelle, const QColor& farbe) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ziel.pixelColor(stelle + QPoint(dx, dy)) == farbe)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inDerNaehe(bild(-0.3, -0.4).toPoint(), Hellgruen)) << "untere Seite";
+    // Auf der x-Achse bei X = 0,3 m liegt das helle Band; waagrecht neben dem Ursprung nicht.
+    const QPoint aufDerAchse = bild(0.3, 0).toPoint();
+    EXPECT_TRUE(inDerNaehe(aufDerAchse, Weiss));
+    EXPECT_FALSE(inDerNaehe({aufDerAchse.x(), 240}, Weiss));
 }
