@@ -1,6 +1,7 @@
 #include "model/Koerper.h"
 #include "common/Fehler.h"
 #include "model/Kinematik.h"
+#include "model/Perspektive.h"
 #include "model/Projektdatei.h"
 #include "model/Projektsteuerung.h"
 #include "model/Subpixel.h"
@@ -233,6 +234,31 @@ TEST_F(Koerper, ZeitlupeGiltFuerAlleKoerper) {
     EXPECT_EQ(Rohpunkte(PunkteDesKoerpers(steuerung.Daten(), 1)),
               (std::vector<Rohpunkt>{{40, 240, 300}, {80, 280, 300}}));
     EXPECT_EQ(PunkteDesKoerpers(steuerung.Daten(), 0)[2].t, 80);
+}
+
+} // namespace
+
+namespace {
+
+// Auf einer schräg gefilmten Ebene ist der Schwerpunkt das gewichtete Mittel der entzerrten
+// Orte, nicht das der Pixel: die Abbildung ist nicht linear.
+TEST_F(Koerper, SchwerpunktInDerEntzerrtenEbene) {
+    steuerung.Aendern(QStringLiteral("Entzerren"), Merkmal::Keins, [](Einstellungsstand& s) {
+        s.Entzerrung = PerspektiveAus(
+            {QPointF(100, 100), QPointF(500, 100), QPointF(600, 400), QPointF(0, 400)}, 2.0, 1.0,
+            std::nullopt);
+    });
+    Klick(0, 150, 150);
+    steuerung.KoerperAnlegen();
+    Klick(0, 450, 380);
+    steuerung.KoerperEigenschaftenSetzen(0, QStringLiteral("A"), kKoerperfarben[0], 1);
+    steuerung.KoerperEigenschaftenSetzen(1, QStringLiteral("B"), kKoerperfarben[1], 3);
+    // Die Orte der beiden Körper in der Ebene, gelesen wie jede Tabelle sie liest.
+    const Projektdaten a = MitKoerper(steuerung.Daten(), 0), b = MitKoerper(steuerung.Daten(), 1);
+    steuerung.KoerperWaehlen(kSchwerpunkt);
+    const TMesspunkt& s = steuerung.Daten().Messpunkte.at(0);
+    EXPECT_NEAR(s.x, (1 * a.Messpunkte[0].x + 3 * b.Messpunkte[0].x) / 4, 1e-6);
+    EXPECT_NEAR(s.y, (1 * a.Messpunkte[0].y + 3 * b.Messpunkte[0].y) / 4, 1e-6);
 }
 
 } // namespace
