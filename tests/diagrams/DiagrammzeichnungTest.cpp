@@ -1,12 +1,12 @@
 #include "Diagrammbild.h"
 
 #include "common/Fehler.h"
+#include "common/Schriftersatz.h"
 #include "diagrams/Diagrammzeichnung.h"
 #include "diagrams/Hervorhebung.h"
 #include "diagrams/Rasterung.h"
 #include "model/Kinematik.h"
 #include "model/Koerper.h"
-#include "common/Schriftersatz.h"
 
 #include <QFile>
 #include <cmath>
@@ -270,8 +270,14 @@ Projektdaten ZweiKoerper(bool alleZeigen) {
         MesspunktSetzen(projekt, i, -i, 40 * i);
     KoerperlisteAnlegen(projekt);
     projekt.Koerper.push_back(NeuerKoerper(2));
-    for (int i = 6; i <= 10; ++i)
-        projekt.Koerper[1].Punkte.push_back({0, 0, i - 5, 40 * i, i, -2 * i});
+    for (int i = 6; i <= 10; ++i) {
+        TMesspunkt punkt;
+        punkt.Nr = i - 5;
+        punkt.t = 40 * i;
+        punkt.PixelX = i;
+        punkt.PixelY = -2 * i;
+        projekt.Koerper[1].Punkte.push_back(punkt);
+    }
     projekt.AlleKoerperZeigen = alleZeigen;
     return Durchgerechnet(projekt);
 }

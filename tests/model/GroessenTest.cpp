@@ -145,35 +145,41 @@ TEST(Groessen, NullteilungNurInIhrerZeile) {
 // Der Impuls der beiden Körper zusammen ist der des Schwerpunkts mit der Summe der Massen, zu
 // jeder Zeit, auch im Abschnitt des Stoßes; vor und nach dem elastischen Stoß bleibt er gleich.
 TEST(Groessen, ImpulsBeimStossZweierKoerper) {
-    // Körper 1 (1 kg) mit 2 m/s auf Körper 2 (3 kg) in Ruhe; danach -1 m/s und 1 m/s.
-    const auto ort = [](double v1, double v2, double t) { return std::pair{v1 * t, v2 * t}; };
+    // Körper 1 (1 kg) mit 2 m/s auf Körper 2 (3 kg) in Ruhe, Stoß bei 0,2 s; danach -1 m/s und
+    // 1 m/s. Impuls 2 kg·m/s und Energie 2 J vorher wie nachher; der Stoß fällt auf ein Bild,
+    // jeder Abschnitt liegt ganz davor oder ganz danach.
+    constexpr double stoss = 0.2;
     Projektdaten projekt = Bahn({});
     for (int i = 0; i < 10; ++i) {
-        const double t = 0.04 * i, stoss = 0.2;
-        const auto [x1, x2] = t <= stoss ? ort(2, 0, t) : ort(-1, 1, t - stoss);
-        MesspunktSetzen(projekt, int32_t(std::lround(200 + 1000 * (t <= stoss ? x1 : 0.4 + x1))),
-                        500, int32_t(40 * i));
-        (void)x2;
+        const double t = 0.04 * i;
+        const double x1 = t <= stoss ? 2 * t : 0.4 - (t - stoss);
+        MesspunktSetzen(projekt, int32_t(std::lround(200 + 1000 * x1)), 500, int32_t(40 * i));
     }
     KoerperlisteAnlegen(projekt);
     projekt.Koerper[0].Masse = 1;
     TKoerper zweiter = NeuerKoerper(2);
     zweiter.Masse = 3;
     for (int i = 0; i < 10; ++i) {
-        const double t = 0.04 * i, stoss = 0.2;
-        const double x2 = t <= stoss ? 0.0 : 1.0 * (t - stoss);
-        zweiter.Punkte.push_back(
-            {0, 0, i + 1, 40 * i, int32_t(std::lround(200 + 1000 * (0.4 + x2))), 500});
+        const double t = 0.04 * i;
+        const double x2 = t <= stoss ? 0.0 : t - stoss;
+        TMesspunkt punkt;
+        punkt.Nr = i + 1;
+        punkt.t = 40 * i;
+        punkt.PixelX = int32_t(std::lround(200 + 1000 * (0.4 + x2)));
+        punkt.PixelY = 500;
+        zweiter.Punkte.push_back(punkt);
     }
     projekt.Koerper.push_back(zweiter);
     const auto px1 = Spalte(MitKoerper(projekt, 0), 1, "px");
     const auto px2 = Spalte(MitKoerper(projekt, 1), 3, "px");
+    const auto e1 = Spalte(MitKoerper(projekt, 0), 1, "Ekin");
+    const auto e2 = Spalte(MitKoerper(projekt, 1), 3, "Ekin");
     const Projektdaten schwerpunkt = MitKoerper(projekt, kSchwerpunkt);
     const auto pxS = Spalte(schwerpunkt, MasseDesGewaehlten(schwerpunkt), "px");
     for (size_t i = 1; i < px1.size(); ++i) {
         EXPECT_NEAR(pxS[i], px1[i] + px2[i], 1e-4) << i;
-        if (i != 5 && i != 6)
-            EXPECT_NEAR(px1[i] + px2[i], 2.0, 1e-4) << i;
+        EXPECT_NEAR(px1[i] + px2[i], 2.0, 1e-4) << i;
+        EXPECT_NEAR(e1[i] + e2[i], 2.0, 1e-4) << i;
     }
 }
 
