@@ -57,14 +57,7 @@ std::optional<Treffer> TreffenInAllenKoerpern(Projektsteuerung& steuerung, Achse
         return treffer;
     if (!projekt.AlleKoerperZeigen)
         return std::nullopt;
-    std::vector<int> andere;
-    for (int k = 0; k < KoerperAnzahl(projekt); ++k)
-        andere.push_back(k);
-    if (SchwerpunktMoeglich(projekt))
-        andere.push_back(kSchwerpunkt);
-    for (int k : andere) {
-        if (k == projekt.GewaehlterKoerper)
-            continue;
+    for (int k : WeitereKoerper(projekt)) {
         if (auto treffer = PunktTreffen(MitKoerper(projekt, k), achsen, s, bild, maus, toleranz)) {
             steuerung.KoerperWaehlen(k);
             return treffer;

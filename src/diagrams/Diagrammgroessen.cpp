@@ -53,19 +53,10 @@ std::vector<Koerperreihe> WeitereKoerperreihen(const Projektdaten& projekt, int 
     std::vector<Koerperreihe> reihen;
     if (!projekt.AlleKoerperZeigen)
         return reihen;
-    std::vector<int> andere;
-    for (int k = 0; k < KoerperAnzahl(projekt); ++k)
-        andere.push_back(k);
-    if (SchwerpunktMoeglich(projekt))
-        andere.push_back(kSchwerpunkt);
-    for (int k : andere) {
-        if (k == projekt.GewaehlterKoerper)
-            continue;
+    for (int k : WeitereKoerper(projekt)) {
         const Projektdaten koerper = MitKoerper(projekt, k);
-        const uint32_t farbe =
-            k == kSchwerpunkt ? kSchwerpunktfarbe : KoerperBeschreibung(projekt, k).Farbe;
         reihen.push_back({Diagrammwerte(koerper, abszisse), Diagrammwerte(koerper, ordinate),
-                          QColor(QRgb(farbe))});
+                          QColor(QRgb(KoerperFarbe(projekt, k)))});
     }
     return reihen;
 }

@@ -160,10 +160,7 @@ void ZeichnePunkte(Zeichnung& z, const Projektdaten& projekt, const std::vector<
                    const std::vector<float>& ordinate, bool mitAnderen) {
     std::optional<QColor> eigeneFarbe;
     if (mitAnderen)
-        eigeneFarbe =
-            QColor(QRgb(projekt.GewaehlterKoerper == kSchwerpunkt
-                            ? kSchwerpunktfarbe
-                            : KoerperBeschreibung(projekt, projekt.GewaehlterKoerper).Farbe));
+        eigeneFarbe = QColor(QRgb(KoerperFarbe(projekt, projekt.GewaehlterKoerper)));
     for (size_t i = 0; i < abszisse.size(); ++i) {
         if (abszisse[i] == KeinWertF || ordinate[i] == KeinWertF) {
             continue;

@@ -283,4 +283,12 @@ void EigeneGroessePruefen(const EigeneGroesse& groesse, const Projektdaten& proj
                                     "durch eine Größe, die überall 0 ist?)."));
 }
 
+void GroessenPruefen(const Groesseneinstellungen& groessen, const Projektdaten& projekt) {
+    Groesseneinstellungen geprueft{groessen.g, groessen.y0, {}};
+    for (const EigeneGroesse& eigene : groessen.Eigene) {
+        EigeneGroessePruefen(eigene, projekt, geprueft);
+        geprueft.Eigene.push_back(eigene);
+    }
+}
+
 } // namespace kinovark

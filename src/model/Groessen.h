@@ -54,4 +54,7 @@ std::vector<std::vector<float>> GroessenWerte(const Projektdaten& projekt, doubl
 void EigeneGroessePruefen(const EigeneGroesse& groesse, const Projektdaten& projekt,
                           const Groesseneinstellungen& groessen);
 
+// Prüft alle eigenen Größen der Reihe nach, jede gegen die vor ihr (wie EigeneGroessePruefen).
+void GroessenPruefen(const Groesseneinstellungen& groessen, const Projektdaten& projekt);
+
 } // namespace kinovark

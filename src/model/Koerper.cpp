@@ -153,10 +153,27 @@ int KoerperAnzahl(const Projektdaten& projekt) {
 TKoerper KoerperBeschreibung(const Projektdaten& projekt, int index) {
     if (projekt.Koerper.empty())
         return NeuerKoerper(1);
-    TKoerper beschreibung = projekt.Koerper.at(size_t(index));
-    beschreibung.Punkte.clear();
-    beschreibung.Zehntel.clear();
+    // Ohne die Punkte: Namen und Farben werden bei jedem Zeichnen gelesen.
+    const TKoerper& koerper = projekt.Koerper.at(size_t(index));
+    TKoerper beschreibung;
+    beschreibung.Name = koerper.Name;
+    beschreibung.Farbe = koerper.Farbe;
+    beschreibung.Masse = koerper.Masse;
     return beschreibung;
+}
+
+std::vector<int> WeitereKoerper(const Projektdaten& projekt) {
+    std::vector<int> weitere;
+    for (int k = 0; k < KoerperAnzahl(projekt); ++k)
+        if (k != projekt.GewaehlterKoerper)
+            weitere.push_back(k);
+    if (projekt.GewaehlterKoerper != kSchwerpunkt && SchwerpunktMoeglich(projekt))
+        weitere.push_back(kSchwerpunkt);
+    return weitere;
+}
+
+uint32_t KoerperFarbe(const Projektdaten& projekt, int index) {
+    return index == kSchwerpunkt ? kSchwerpunktfarbe : KoerperBeschreibung(projekt, index).Farbe;
 }
 
 void KoerperlisteAnlegen(Projektdaten& projekt) {

@@ -39,6 +39,11 @@ bool SchwerpunktMoeglich(const Projektdaten& projekt);
 // Punkt hat, das mit den Massen gewichtete Mittel der Orte. Ist der Schwerpunkt nicht gewählt,
 // geschieht nichts.
 void SchwerpunktBilden(Projektdaten& projekt);
+// Die Körper außer dem gewählten, dazu der Schwerpunkt, wenn es ihn gibt und er nicht gewählt
+// ist: was "Alle Körper zeigen" neben dem gewählten zeigt.
+std::vector<int> WeitereKoerper(const Projektdaten& projekt);
+// Die Farbe des Körpers `index` (0xRRGGBB), beim Schwerpunkt seine eigene.
+uint32_t KoerperFarbe(const Projektdaten& projekt, int index);
 // Eine Kopie des Projekts mit dem Körper `index` gewählt und durchgerechnet (für Diagramme und
 // Befehle, die einen anderen Körper zeigen als den gewählten).
 Projektdaten MitKoerper(Projektdaten projekt, int index);

@@ -39,7 +39,7 @@ public:
 protected:
     // Befehle an Punkten wirken auf den Körper, der bei ihrer Aufnahme gewählt war: ist
     // inzwischen ein anderer gewählt, wird jener zuerst wieder gewählt.
-    void KoerperZurueckholen() { steuerung_.KoerperWaehlenIntern(koerper_); }
+    void KoerperZurueckholen() { steuerung_.KoerperWaehlen(koerper_); }
     Projektdaten& Projekt() { return steuerung_.Schreibbar(); }
     TMesspunktauswahl& Auswahl() { return steuerung_.AuswahlSchreibbar(); }
     void Melden(unsigned teile) { steuerung_.Melden(teile | Bearbeitung); }

@@ -129,7 +129,7 @@ void Projektsteuerung::MesspunktAufnehmen(int32_t PixelX, int32_t PixelY, int32_
     const Sammlung sammlung(*this);
     verlauf_.push(new PunktSetzen(*this, {PixelX, PixelY, t, genau}, videozeit));
     if (projekt_.AlleKoerperJeBild && KoerperAnzahl(projekt_) > 1)
-        KoerperWaehlenIntern(naechsterKoerper ? koerper + 1 : 0);
+        KoerperWaehlen(naechsterKoerper ? koerper + 1 : 0);
 }
 
 void Projektsteuerung::LaufUebernehmen(const std::vector<Laufpunkt>& punkte,
@@ -180,17 +180,13 @@ void Projektsteuerung::ZeitlupeSetzen(const std::optional<Zeitlupe>& zeitlupe, c
     verlauf_.push(new ZeitlupeAendern(*this, ZeitstandNachWechsel(projekt_, zeitlupe, alt, neu)));
 }
 
-void Projektsteuerung::KoerperWaehlenIntern(int index) {
+void Projektsteuerung::KoerperWaehlen(int index) {
     if (projekt_.GewaehlterKoerper == index)
         return;
     kinovark::KoerperWaehlen(projekt_, index);
     auswahl_ = TMesspunktauswahl{};
     projekt_.Einstellungen.MesspunktMarkiert = 0;
     Melden(Teil::Koerper | Teil::Punkte | Teil::Auswahl | Teil::Einstellungen);
-}
-
-void Projektsteuerung::KoerperWaehlen(int index) {
-    KoerperWaehlenIntern(index);
 }
 
 void Projektsteuerung::KoerperBearbeiten(const QString& text,
@@ -276,11 +272,7 @@ void Projektsteuerung::AlleKoerperZeigenSetzen(bool an) {
 void Projektsteuerung::GroessenSetzen(const Groesseneinstellungen& groessen) {
     if (!std::isfinite(groessen.g) || !std::isfinite(groessen.y0))
         throw Fehler(QStringLiteral("g und y₀ müssen Zahlen sein."));
-    Groesseneinstellungen geprueft{groessen.g, groessen.y0, {}};
-    for (const EigeneGroesse& eigene : groessen.Eigene) {
-        EigeneGroessePruefen(eigene, projekt_, geprueft);
-        geprueft.Eigene.push_back(eigene);
-    }
+    GroessenPruefen(groessen, projekt_);
     const Groesseneinstellungen vorher = GroessenLesen(projekt_.Zusatzdaten);
     if (vorher == groessen)
         return;

@@ -101,7 +101,8 @@ public:
     void KoerperLoeschen(int index);
     void AlleKoerperJeBildSetzen(bool an);
     void AlleKoerperZeigenSetzen(bool an);
-    // Wählt den Körper (oder kSchwerpunkt), auf dem Klicks, Tabellen und Diagramme arbeiten.
+    // Wählt den Körper (oder kSchwerpunkt), auf dem Klicks, Tabellen und Diagramme arbeiten;
+    // meldet Körper, Punkte und Auswahl, wenn er wechselt.
     void KoerperWaehlen(int index);
 
     // --- Berechnete Größen (im Verlauf) ---
@@ -166,8 +167,6 @@ private:
     void EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit);
     Einstellungsstand Stand() const;
     Projektdaten& Schreibbar() { return projekt_; }
-    // Wählt den Körper ohne Verlauf; meldet Körper, Punkte und Auswahl, wenn er wechselt.
-    void KoerperWaehlenIntern(int index);
     // Ändert die Körper über `aenderung` und legt den Unterschied als einen Schritt ab; wirft
     // `aenderung`, bleibt alles, wie es war.
     void KoerperBearbeiten(const QString& text,

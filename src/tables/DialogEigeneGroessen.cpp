@@ -145,11 +145,7 @@ void TDialogEigeneGroessen::ButtonEntfernenClick() {
             return;
         Groesseneinstellungen ohne = groessen_;
         ohne.Eigene.erase(ohne.Eigene.begin() + zeile);
-        Groesseneinstellungen geprueft{ohne.g, ohne.y0, {}};
-        for (const EigeneGroesse& eigene : ohne.Eigene) {
-            EigeneGroessePruefen(eigene, steuerung_.Daten(), geprueft);
-            geprueft.Eigene.push_back(eigene);
-        }
+        GroessenPruefen(ohne, steuerung_.Daten());
         groessen_ = ohne;
         ListeFuellen();
         FormelPruefen();

@@ -52,26 +52,21 @@ void MarkierterPunkt(QPainter& maler, const TProjektEinstellungen& e,
                  Videofarben::Hellgruen);
 }
 
-// Erst die übrigen Körper in ihren Farben, dann der gewählte obenauf; der erste Körper in den
-// gewohnten weißen Scheiben.
-void ZeichneKoerper(QPainter& maler, const Projektdaten& projekt) {
-    const auto farbe = [](uint32_t rgb) {
-        return rgb == kKoerperfarben[0] ? Videofarben::Weiss : QColor(QRgb(rgb));
-    };
-    for (int k = 0; k < int(projekt.Koerper.size()); ++k)
-        if (k != projekt.GewaehlterKoerper && !projekt.Koerper[size_t(k)].Punkte.empty())
-            ZeichneMesspunkte(maler, projekt.Koerper[size_t(k)].Punkte,
-                              farbe(projekt.Koerper[size_t(k)].Farbe));
-    if (projekt.Messpunkte.empty())
-        return;
-    if (projekt.GewaehlterKoerper == kSchwerpunkt)
-        ZeichneMesspunkte(maler, projekt.Messpunkte, QColor(QRgb(kSchwerpunktfarbe)));
-    else if (projekt.Koerper.empty() ||
-             projekt.Koerper[size_t(projekt.GewaehlterKoerper)].Farbe == kKoerperfarben[0])
-        ZeichneMesspunkte(maler, projekt.Messpunkte);
+// Scheiben in der Farbe eines Körpers; der erste Körper behält die gewohnten weißen.
+void ZeichneScheiben(QPainter& maler, const std::vector<TMesspunkt>& punkte, uint32_t farbe) {
+    if (farbe == kKoerperfarben[0])
+        ZeichneMesspunkte(maler, punkte);
     else
-        ZeichneMesspunkte(maler, projekt.Messpunkte,
-                          farbe(projekt.Koerper[size_t(projekt.GewaehlterKoerper)].Farbe));
+        ZeichneMesspunkte(maler, punkte, QColor(QRgb(farbe)));
+}
+
+// Erst die übrigen Körper in ihren Farben, dann der gewählte obenauf.
+void ZeichneKoerper(QPainter& maler, const Projektdaten& projekt) {
+    for (int k = 0; k < int(projekt.Koerper.size()); ++k)
+        if (k != projekt.GewaehlterKoerper)
+            ZeichneScheiben(maler, projekt.Koerper[size_t(k)].Punkte,
+                            projekt.Koerper[size_t(k)].Farbe);
+    ZeichneScheiben(maler, projekt.Messpunkte, KoerperFarbe(projekt, projekt.GewaehlterKoerper));
 }
 
 // Eine Gerade der Ebene von (u1, v1) nach (u2, v2) im Bild. Geraden bleiben unter der
