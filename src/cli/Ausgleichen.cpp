@@ -3,6 +3,7 @@
 #include "cli/Koerperaufruf.h"
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
+#include "model/Groessenwahl.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 #include "trend/Ausgleich.h"
@@ -18,7 +19,8 @@ namespace {
 const QString kAufruf = QStringLiteral(
     "Aufruf: kinovark-cli ausgleichen PROJEKT --modell linear|quadratisch|sinus|sinus-gedaempft "
     "[--abszisse GRÖSSE] [--ordinate GRÖSSE]\n"
-    "GRÖSSE: t, x, y, v, vx, vy, a, ax, ay; ohne Angabe die Achsen des Projekts\n");
+    "GRÖSSE: t, x, y, v, vx, vy, a, ax, ay oder eine berechnete (Ekin, Epot, Eges, p, px, py,\n"
+    "eigene); ohne Angabe die Achsen des Projekts\n");
 
 struct Modellwahl {
     const char* name;
@@ -32,7 +34,7 @@ constexpr std::array<Modellwahl, 4> kModelle = {{{"linear", Trendmodell::Linear}
 struct Auftrag {
     QString projekt;
     Trendmodell modell = Trendmodell::Keine;
-    std::optional<int> abszisse, ordinate;
+    std::optional<QString> abszisse, ordinate;
 };
 
 std::optional<Trendmodell> ModellAusName(const QString& name) {
@@ -68,12 +70,7 @@ std::optional<Auftrag> AuftragLesen(const QStringList& argumente) {
             auftrag.modell = *modell;
         } else if (argument == QLatin1String("--abszisse") ||
                    argument == QLatin1String("--ordinate")) {
-            const int groesse = GroesseAusName(wert);
-            if (groesse < 0) {
-                return std::nullopt;
-            }
-            (argument == QLatin1String("--abszisse") ? auftrag.abszisse : auftrag.ordinate) =
-                groesse;
+            (argument == QLatin1String("--abszisse") ? auftrag.abszisse : auftrag.ordinate) = wert;
         } else {
             return std::nullopt;
         }
@@ -116,16 +113,19 @@ int BefehlAusgleichen(const QStringList& argumente) {
         return 1;
     }
     Projektdaten projekt;
+    int abszisse = 0, ordinate = 0;
     try {
         ProjektFuerBefehlLesen(projekt, auftrag->projekt);
+        abszisse = auftrag->abszisse ? AchsenindexAusName(projekt, *auftrag->abszisse)
+                                     : AbszissenIndex(projekt);
+        ordinate = auftrag->ordinate ? AchsenindexAusName(projekt, *auftrag->ordinate)
+                                     : OrdinatenIndex(projekt);
     } catch (const Fehler& fehler) {
         FehlerAusgeben(fehler.text() + QLatin1Char('\n'));
         return 1;
     }
     projekt = Durchgerechnet(std::move(projekt));
-    const Messreihe reihe =
-        DiagrammMessreihe(projekt, auftrag->abszisse.value_or(projekt.Diagramm.Abszisse),
-                          auftrag->ordinate.value_or(projekt.Diagramm.Ordinate));
+    const Messreihe reihe = DiagrammMessreihe(projekt, abszisse, ordinate);
     const Ausgleichsergebnis ergebnis = Ausgleichen(auftrag->modell, reihe);
     if (!ergebnis.gelungen) {
         FehlerAusgeben(ergebnis.meldung + QLatin1Char('\n'));

@@ -5,7 +5,7 @@
 #include "common/Fehler.h"
 #include "common/Zahlentext.h"
 #include "diagrams/Diagrammdatei.h"
-#include "diagrams/Diagrammgroessen.h"
+#include "model/Groessenwahl.h"
 #include "model/Kinematik.h"
 #include "model/Projektdatei.h"
 
@@ -74,19 +74,28 @@ int Kante(const QString& text) {
     return kante;
 }
 
-// Der Name aus dem Aufruf, sonst der im Projekt gespeicherte Index der Achsenauswahl.
-QString Achsenname(const std::optional<QString>& gewaehlt, int32_t gespeichert) {
-    if (gewaehlt) {
-        DiagrammgroessenIndex(*gewaehlt); // prüft den Namen
-        return *gewaehlt;
+// Stellt die Achsen nach dem Aufruf (feste oder berechnete Größen), sonst gelten die des
+// Projekts; eine gespeicherte Achse, die es nicht gibt, braucht eine Wahl im Aufruf.
+void AchsenWaehlen(Projektdaten& projekt, const std::optional<QString>& abszisse,
+                   const std::optional<QString>& ordinate) {
+    Groessenwahl wahl = GroessenwahlLesen(projekt.Zusatzdaten);
+    const QStringList groessen = Achsengroessen(projekt);
+    if (abszisse)
+        AchseSetzen(projekt.Diagramm, wahl, groessen, true, AchsenindexAusName(projekt, *abszisse));
+    if (ordinate)
+        AchseSetzen(projekt.Diagramm, wahl, groessen, false,
+                    AchsenindexAusName(projekt, *ordinate));
+    GroessenwahlSchreiben(projekt.Zusatzdaten, wahl);
+    const std::pair<int32_t, int32_t> achsen[] = {
+        {AbszissenIndex(projekt), projekt.Diagramm.Abszisse},
+        {OrdinatenIndex(projekt), projekt.Diagramm.Ordinate}};
+    for (const auto& [index, gespeichert] : achsen) {
+        if (index < 0)
+            throw Fehler(MitPlatzhalter(
+                QStringLiteral("Das Projekt nennt die Achsengröße %s, die es nicht gibt; bitte "
+                               "mit --abszisse und --ordinate wählen"),
+                QString::number(gespeichert)));
     }
-    if (gespeichert < 0 || gespeichert >= static_cast<int32_t>(kDiagrammgroessen.size())) {
-        throw Fehler(MitPlatzhalter(
-            QStringLiteral("Das Projekt nennt die Achsengröße %s, die es nicht gibt; bitte mit "
-                           "--abszisse und --ordinate wählen"),
-            QString::number(gespeichert)));
-    }
-    return QString::fromLatin1(kDiagrammgroessen[static_cast<size_t>(gespeichert)]);
 }
 
 // Neben den Bildformaten des Standbilds SVG und PDF als Zeichnung des Diagramms.
@@ -111,10 +120,7 @@ void DiagrammSchreiben(const Auftrag& auftrag) {
     const QSize groesse(Kante(auftrag.breite), Kante(auftrag.hoehe));
     Projektdaten projekt;
     ProjektFuerBefehlLesen(projekt, auftrag.projekt);
-    const QString abszisse = Achsenname(auftrag.abszisse, projekt.Diagramm.Abszisse);
-    const QString ordinate = Achsenname(auftrag.ordinate, projekt.Diagramm.Ordinate);
-    projekt.Diagramm.Abszisse = DiagrammgroessenIndex(abszisse);
-    projekt.Diagramm.Ordinate = DiagrammgroessenIndex(ordinate);
+    AchsenWaehlen(projekt, auftrag.abszisse, auftrag.ordinate);
     projekt = Durchgerechnet(std::move(projekt));
     if (format == "bmp" || format == "svg" || format == "pdf") {
         SchreibeDiagrammdatei(projekt, groesse, auftrag.ausgabe,

@@ -98,9 +98,7 @@ std::string Groessentabelle(const Projektdaten& projekt, const Groessenaufruf& a
             continue;
         }
         berechnet << name;
-        const QString einheit =
-            Groesseneinheit(name, projekt.Einstellungen.Laengeneinheit, groessen);
-        koepfe << (einheit.isEmpty() ? name : QStringLiteral("%1 [in %2]").arg(name, einheit));
+        koepfe << Groessenkopf(name, projekt.Einstellungen.Laengeneinheit, groessen);
     }
     const double masse = aufruf.masse.value_or(MasseDesGewaehlten(projekt));
     const auto werte = GroessenWerte(projekt, masse, groessen, berechnet);

@@ -4,6 +4,7 @@
 #include "tables/Auswahltabelle.h"
 
 #include <QStringList>
+#include <optional>
 
 namespace kinovark {
 
@@ -12,6 +13,8 @@ struct Tabellenaufruf {
     QString projekt;
     QString ausgabe;
     Spaltenauswahl spalten = kAlleSpaltenGewaehlt;
+    // Berechnete Größen aus --spalten; ohne --spalten die, die die Tabelle des Projekts zeigt.
+    std::optional<QStringList> berechnete;
     bool quer = false;
 };
 

@@ -1,8 +1,10 @@
 #include "diagrams/Achsenwahl.h"
 
-#include "diagrams/Diagrammgroessen.h"
+#include "model/Groessen.h"
+#include "model/Groessenwahl.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 namespace kinovark {
@@ -32,8 +34,11 @@ public:
         const QString name = index.data().toString();
         const QFont gross = Punktschrift(10);
         maler->setFont(gross);
-        maler->drawText(feld.left() + 4, feld.top() + QFontMetrics(gross).ascent(), name.left(1));
-        if (name.size() > 1) {
+        // Eigene Größen heißen, wie der Benutzer sie nennt: ohne Index.
+        const bool mitIndex = index.row() < kFesteAchsen + kEingebauteGroessen.size();
+        maler->drawText(feld.left() + 4, feld.top() + QFontMetrics(gross).ascent(),
+                        mitIndex ? name.left(1) : name);
+        if (mitIndex && name.size() > 1) {
             const QFont klein = Punktschrift(7);
             maler->setFont(klein);
             maler->drawText(feld.left() + 11, feld.top() + 5 + QFontMetrics(klein).ascent(),
@@ -46,11 +51,23 @@ public:
 
 Achsenwahl::Achsenwahl(const QString& name, QWidget* eltern) : QComboBox(eltern) {
     setObjectName(name);
-    for (const char* groesse : kDiagrammgroessen)
-        addItem(QString::fromLatin1(groesse));
+    GroessenSetzen(Achsengroessen(Projektdaten{}));
     setItemDelegate(new Achseneintrag(this));
     setCurrentIndex(-1);
     setMinimumWidth(60);
+}
+
+void Achsenwahl::GroessenSetzen(const QStringList& groessen) {
+    QStringList bisher;
+    for (int i = 0; i < count(); ++i)
+        bisher << itemText(i);
+    if (bisher == groessen)
+        return;
+    const QSignalBlocker still(this);
+    const int index = currentIndex();
+    clear();
+    addItems(groessen);
+    setCurrentIndex(index < count() ? index : -1);
 }
 
 } // namespace kinovark

@@ -5,6 +5,7 @@
 #include "diagrams/Achsenwahl.h"
 #include "diagrams/Diagrammauswahl.h"
 #include "diagrams/Diagrammflaeche.h"
+#include "model/Groessen.h"
 #include "model/Koerper.h"
 #include "model/Projektdaten.h"
 #include "tables/Messwerttabelle.h"
@@ -16,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -29,6 +32,9 @@ constexpr int Bandhoehe = 56;
 constexpr int Trendhoehe = 355;
 constexpr int Spaltenbreiten[] = {40, 73, 73, 73, 2, 73, 73, 73, 2, 73, 73, 73};
 constexpr float Pickweite = 17;
+constexpr int Zusatzbreite = 73;
+// So viele berechnete Spalten macht die Tabellenseite breiter; weitere erreicht der Bildlauf.
+constexpr int ZusatzspaltenSichtbar = 3;
 
 struct Gruppe {
     const char* titel;
@@ -45,30 +51,46 @@ int SpaltenLinks(int spalte) {
     return links;
 }
 
-// Das weiße Band über der ausführlichen Tabelle: jede Gruppe über ihren Spalten, unterstrichen.
+} // namespace
+
+// Das weiße Band über der ausführlichen Tabelle: jede Gruppe über ihren Spalten, unterstrichen,
+// mit den berechneten Größen als eigener Gruppe; es rollt mit der Tabelle zur Seite.
 class Gruppenband : public QWidget {
 public:
     using QWidget::QWidget;
+
+    void Setzen(int zusatzspalten, int versatz) {
+        zusatz_ = zusatzspalten;
+        versatz_ = versatz;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter maler(this);
         maler.fillRect(rect(), Qt::white);
+        maler.translate(-versatz_, 0);
         QFont schrift(QStringLiteral("Segoe UI"));
         schrift.setPixelSize(13);
         maler.setFont(schrift);
         maler.setPen(Qt::black);
-        for (const Gruppe& gruppe : Gruppen) {
-            const int links = SpaltenLinks(gruppe.ersteSpalte) + 1;
-            const int breite = SpaltenLinks(gruppe.letzteSpalte + 1) - links - 2;
-            const QRect feld(links, 20, breite, 24);
-            maler.drawText(feld, Qt::AlignCenter, QString::fromUtf8(gruppe.titel));
-            maler.drawLine(feld.left() + 4, feld.bottom(), feld.right() - 4, feld.bottom());
-        }
+        for (const Gruppe& gruppe : Gruppen)
+            Zeichnen(maler, SpaltenLinks(gruppe.ersteSpalte), SpaltenLinks(gruppe.letzteSpalte + 1),
+                     QString::fromUtf8(gruppe.titel));
+        const int ende = SpaltenLinks(std::size(Spaltenbreiten));
+        if (zusatz_ > 0)
+            Zeichnen(maler, ende, ende + zusatz_ * Zusatzbreite, QStringLiteral("Berechnet"));
     }
-};
 
-} // namespace
+private:
+    static void Zeichnen(QPainter& maler, int links, int rechts, const QString& titel) {
+        const QRect feld(links + 1, 20, rechts - links - 3, 24);
+        maler.drawText(feld, Qt::AlignCenter, titel);
+        maler.drawLine(feld.left() + 4, feld.bottom(), feld.right() - 4, feld.bottom());
+    }
+
+    int zusatz_ = 0, versatz_ = 0;
+};
 
 AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
     : QWidget(eltern), steuerung_(steuerung), projekt_(steuerung.Daten()) {
@@ -89,7 +111,7 @@ AnsichtTabelle::AnsichtTabelle(Projektsteuerung& steuerung, QWidget* eltern)
     connect(SpeedButtonZoomDiagramm, &QToolButton::clicked, this,
             &AnsichtTabelle::VergroessernVerlangt);
     VerbindenMitSteuerung();
-    AchsenAnzeigen();
+    GroessenAnzeigen();
 }
 
 void AnsichtTabelle::VerbindenMitSteuerung() {
@@ -109,6 +131,15 @@ void AnsichtTabelle::VerbindenMitSteuerung() {
         UpdateDiagramm(true);
     };
     connect(&steuerung_, &Projektsteuerung::KoerperGeaendert, this, koerper);
+    // Eine andere Masse ändert Energie und Impuls in den berechneten Spalten.
+    connect(&steuerung_, &Projektsteuerung::KoerperGeaendert, this, [this] {
+        if (!isHidden() && !StringGridAusfuehrlicheMesswerte->Modell().Berechnete().isEmpty())
+            FuelleAusfuehrlicheTabelle();
+    });
+    connect(&steuerung_, &Projektsteuerung::GroessenGeaendert, this,
+            &AnsichtTabelle::GroessenAnzeigen);
+    connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this,
+            &AnsichtTabelle::GroessenAnzeigen);
     connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, koerper);
     connect(&steuerung_, &Projektsteuerung::AuswahlGeaendert, this,
             [this] { UpdateDiagramm(false); });
@@ -118,7 +149,7 @@ void AnsichtTabelle::VerbindenMitSteuerung() {
 // Auswahlfelder folgen ihm, und die Hervorhebung erlischt wie bei jedem Achsenwechsel. Alle
 // anderen Diagrammänderungen (Trendkurve, Parameter) lassen die Felder stehen.
 void AnsichtTabelle::AchsenNachfuehren() {
-    const Achsen achsen = AchsenVon(projekt_.Diagramm);
+    const Achsen achsen = AchsenVon(projekt_);
     if (achsen.Abszisse == gezeigteAchsen_.Abszisse && achsen.Ordinate == gezeigteAchsen_.Ordinate)
         return;
     const bool gewaehlt = achsen.Abszisse == ComboBoxAbszisse->currentIndex() &&
@@ -149,16 +180,16 @@ Trendmodell AnsichtTabelle::GewaehltesTrendmodell() const {
 void AnsichtTabelle::UpdateDiagramm(bool tabelleNeuZeichnen) {
     if (isHidden())
         return;
-    if (tabelleNeuZeichnen)
-        StringGridAusfuehrlicheMesswerte->Modell().AchsenSetzen(projekt_.Diagramm.Abszisse,
-                                                                projekt_.Diagramm.Ordinate);
+    if (tabelleNeuZeichnen) {
+        const Achsen achsen = AchsenVon(projekt_);
+        StringGridAusfuehrlicheMesswerte->Modell().AchsenSetzen(achsen.Abszisse, achsen.Ordinate);
+    }
     ImageVorschauGraph->Veralten();
 }
 
 void AnsichtTabelle::DiagrammZeichnen(QImage& bild) {
     ZeichneAnsichtsdiagramm(bild, ImageVorschauGraph->size(), skalierung_, projekt_,
-                            AchsenVon(projekt_.Diagramm), GewaehltesTrendmodell(),
-                            steuerung_.Auswahl());
+                            AchsenVon(projekt_), GewaehltesTrendmodell(), steuerung_.Auswahl());
 }
 
 void AnsichtTabelle::FuelleAusfuehrlicheTabelle() {
@@ -183,8 +214,9 @@ void AnsichtTabelle::AchseAendern(bool abszisse, int32_t index) {
     Absichern(this, [&] {
         HervorhebungAus(steuerung_);
         steuerung_.Aendern(abszisse ? QStringLiteral("Abszisse") : QStringLiteral("Ordinate"),
-                           Merkmal::Diagramm, [abszisse, index](Einstellungsstand& s) {
-                               (abszisse ? s.Diagramm.Abszisse : s.Diagramm.Ordinate) = index;
+                           Merkmal::Diagramm, [&](Einstellungsstand& s) {
+                               AchseSetzen(s.Diagramm, s.Wahl, Achsengroessen(projekt_), abszisse,
+                                           index);
                            });
     });
 }
@@ -198,9 +230,8 @@ void AnsichtTabelle::ImageVorschauGraphMouseUp(Qt::MouseButton knopf, QPoint lag
     ImageVorschauGraph->Nachzeichnen();
     if (knopf != Qt::LeftButton && knopf != Qt::RightButton)
         return;
-    const std::optional<Treffer> treffer =
-        TreffenInAllenKoerpern(steuerung_, AchsenVon(projekt_.Diagramm), skalierung_,
-                               ImageVorschauGraph->size(), lage, Pickweite);
+    const std::optional<Treffer> treffer = TreffenInAllenKoerpern(
+        steuerung_, AchsenVon(projekt_), skalierung_, ImageVorschauGraph->size(), lage, Pickweite);
     if (treffer) {
         PunktWaehlen(steuerung_, treffer->Index, treffer->Lage);
         MarkiereMesspunktZeile(treffer->Index);
@@ -215,7 +246,7 @@ void AnsichtTabelle::StringGridAusfuehrlicheMesswerteSelectCell(int32_t index) {
         return;
     ImageVorschauGraph->Nachzeichnen();
     PunktWaehlen(steuerung_, index,
-                 DiagrammLage(projekt_, AchsenVon(projekt_.Diagramm), skalierung_,
+                 DiagrammLage(projekt_, AchsenVon(projekt_), skalierung_,
                               ImageVorschauGraph->size(), index));
 }
 
@@ -224,8 +255,56 @@ void AnsichtTabelle::Zeigen() {
     steuerung_.TrendkurveUebernehmenSetzen(!erstesMal);
 }
 
+// Berechnete Größen sind hinzugekommen, weggefallen oder anders gewählt: die Achsenwahlen bieten
+// sie an, die Tabelle zeigt die gewählten als Spalten, das Diagramm ihre Werte.
+void AnsichtTabelle::GroessenAnzeigen() {
+    const QStringList groessen = Achsengroessen(projekt_);
+    ComboBoxAbszisse->GroessenSetzen(groessen);
+    ComboBoxOrdinate->GroessenSetzen(groessen);
+    AchsenAnzeigen();
+    const QStringList spalten = Zusatzspalten(projekt_);
+    StringGridAusfuehrlicheMesswerte->BerechneteSetzen(spalten);
+    TabellenseiteAnpassen();
+    Auffrischen();
+}
+
+void AnsichtTabelle::TabellenseiteAnpassen() {
+    const int zusatz = int(StringGridAusfuehrlicheMesswerte->Modell().Berechnete().size());
+    tabellenseite_->setFixedWidth(TabellenBreite +
+                                  Zusatzbreite * std::min(zusatz, ZusatzspaltenSichtbar));
+    PanelGruppenueberschriften->Setzen(
+        zusatz, StringGridAusfuehrlicheMesswerte->horizontalScrollBar()->value());
+}
+
+// Die berechneten Größen zum Anhaken als Spalten der Tabelle; jeder Haken ist ein Schritt im
+// Verlauf.
+void AnsichtTabelle::SpaltenmenueFuellen() {
+    MenuSpalten->clear();
+    const QStringList gewaehlt = GroessenwahlLesen(projekt_.Zusatzdaten).Spalten;
+    for (const QString& name : BerechneteGroessennamen(GroessenLesen(projekt_.Zusatzdaten))) {
+        QAction* eintrag = MenuSpalten->addAction(name);
+        eintrag->setObjectName(QStringLiteral("MenuItemSpalte") + name);
+        eintrag->setCheckable(true);
+        eintrag->setChecked(gewaehlt.contains(name));
+        connect(eintrag, &QAction::toggled, this,
+                [this, name](bool an) { SpalteUmschalten(name, an); });
+    }
+}
+
+void AnsichtTabelle::SpalteUmschalten(const QString& name, bool an) {
+    Absichern(this, [&] {
+        steuerung_.Aendern(an ? QStringLiteral("Spalte zeigen")
+                              : QStringLiteral("Spalte ausblenden"),
+                           Merkmal::Keins, [&](Einstellungsstand& s) {
+                               s.Wahl.Spalten.removeAll(name);
+                               if (an)
+                                   s.Wahl.Spalten << name;
+                           });
+    });
+}
+
 void AnsichtTabelle::AchsenAnzeigen() {
-    gezeigteAchsen_ = AchsenVon(projekt_.Diagramm);
+    gezeigteAchsen_ = AchsenVon(projekt_);
     ComboBoxAbszisse->setCurrentIndex(gezeigteAchsen_.Abszisse);
     ComboBoxOrdinate->setCurrentIndex(gezeigteAchsen_.Ordinate);
 }
@@ -283,9 +362,19 @@ QWidget* AnsichtTabelle::Diagrammseite() {
 
 QWidget* AnsichtTabelle::Tabellenseite() {
     auto* seite = new QWidget;
+    tabellenseite_ = seite;
     seite->setFixedWidth(TabellenBreite);
     PanelGruppenueberschriften = new Gruppenband;
     PanelGruppenueberschriften->setFixedHeight(Bandhoehe);
+    SpeedButtonSpalten = new QToolButton(PanelGruppenueberschriften);
+    SpeedButtonSpalten->setObjectName(QStringLiteral("SpeedButtonSpalten"));
+    SpeedButtonSpalten->setText(QStringLiteral("Berechnete Spalten"));
+    SpeedButtonSpalten->setAutoRaise(true);
+    SpeedButtonSpalten->setPopupMode(QToolButton::InstantPopup);
+    MenuSpalten = new QMenu(SpeedButtonSpalten);
+    MenuSpalten->setObjectName(QStringLiteral("MenuSpalten"));
+    SpeedButtonSpalten->setMenu(MenuSpalten);
+    connect(MenuSpalten, &QMenu::aboutToShow, this, &AnsichtTabelle::SpaltenmenueFuellen);
 
     StringGridAusfuehrlicheMesswerte = new Messwerttabelle(Tabellenart::Ausfuehrlich, projekt_);
     StringGridAusfuehrlicheMesswerte->setObjectName(
@@ -297,6 +386,14 @@ QWidget* AnsichtTabelle::Tabellenseite() {
     connect(
         StringGridAusfuehrlicheMesswerte, &Messwerttabelle::MenueVerlangt, this,
         [this](QPoint global) { PopupMenuDiagramm->Zeigen(global, !projekt_.Messpunkte.empty()); });
+
+    connect(StringGridAusfuehrlicheMesswerte->horizontalScrollBar(), &QScrollBar::valueChanged,
+            this, &AnsichtTabelle::TabellenseiteAnpassen);
+
+    auto* oben = new QHBoxLayout(PanelGruppenueberschriften);
+    oben->setContentsMargins(0, 0, 0, 0);
+    oben->addStretch(1);
+    oben->addWidget(SpeedButtonSpalten, 0, Qt::AlignTop);
 
     auto* anordnung = new QVBoxLayout(seite);
     anordnung->setContentsMargins(0, 0, 0, 0);

@@ -9,10 +9,12 @@ class QComboBox;
 class QLabel;
 class QCheckBox;
 class QToolButton;
+class QMenu;
 
 namespace kinovark {
 
 class Achsenwahl;
+class Gruppenband;
 class Diagrammflaeche;
 class Loeschmenue;
 class Messwerttabelle;
@@ -67,6 +69,10 @@ private:
     // Die Achsenwahlen zeigen die Achsen des Projekts; sie haben keine eigenen.
     void AchsenAnzeigen();
     void AchsenNachfuehren();
+    void GroessenAnzeigen();
+    void TabellenseiteAnpassen();
+    void SpaltenmenueFuellen();
+    void SpalteUmschalten(const QString& name, bool an);
     void DiagrammZeichnen(QImage& bild);
     QWidget* Diagrammseite();
     QWidget* Tabellenseite();
@@ -85,7 +91,10 @@ private:
     Loeschmenue* PopupMenuDiagramm;
     QCheckBox* CheckBoxAlleKoerperZeigen;
     QToolButton* SpeedButtonZoomDiagramm;
-    QWidget* PanelGruppenueberschriften;
+    Gruppenband* PanelGruppenueberschriften;
+    QWidget* tabellenseite_;
+    QToolButton* SpeedButtonSpalten;
+    QMenu* MenuSpalten;
     Messwerttabelle* StringGridAusfuehrlicheMesswerte;
     Trendbedienung* PanelTrendkurve;
 };

@@ -70,9 +70,9 @@ AnsichtZoomedDiagramm::AnsichtZoomedDiagramm(Projektsteuerung& steuerung, QWidge
     connect(StringGridWertetabelleZoomed, &Messwerttabelle::ZeileGewaehlt, this,
             &AnsichtZoomedDiagramm::StringGridWertetabelleZoomedSelectCell);
 
-    for (auto signal :
-         {&Projektsteuerung::PunkteGeaendert, &Projektsteuerung::KalibrierungGeaendert,
-          &Projektsteuerung::ProjektErsetzt})
+    for (auto signal : {&Projektsteuerung::PunkteGeaendert,
+                        &Projektsteuerung::KalibrierungGeaendert, &Projektsteuerung::ProjektErsetzt,
+                        &Projektsteuerung::KoerperGeaendert, &Projektsteuerung::GroessenGeaendert})
         connect(&steuerung_, signal, this, &AnsichtZoomedDiagramm::Auffrischen);
     // Ein rückgängig gemachter Achsenwechsel kommt hier als Diagrammänderung an.
     connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
@@ -115,7 +115,7 @@ void AnsichtZoomedDiagramm::NachAchsenwechsel() {
 }
 
 Achsen AnsichtZoomedDiagramm::ProjektAchsen() const {
-    return AchsenVon(projekt_.Diagramm);
+    return AchsenVon(projekt_);
 }
 
 void AnsichtZoomedDiagramm::TrendmodellSetzen(Trendmodell modell) {
@@ -139,11 +139,20 @@ void AnsichtZoomedDiagramm::Auffrischen() {
 void AnsichtZoomedDiagramm::FuelleZoomTabelle() {
     Messwertmodell& modell = StringGridWertetabelleZoomed->Modell();
     const Achsen achsen = ProjektAchsen();
-    modell.SpaltenSetzen(
-        {Spalte::Nummer, AchsenSpalte(achsen.Abszisse), AchsenSpalte(achsen.Ordinate)});
-    const int breiten[] = {40, 78, 78};
-    for (int spalte = 0; spalte < 3; ++spalte)
-        StringGridWertetabelleZoomed->setColumnWidth(spalte, breiten[spalte]);
+    const QStringList groessen = Achsengroessen(projekt_);
+    // Feste Größen lesen ihre Spalte, berechnete folgen als weitere Spalten.
+    std::vector<std::optional<Spalte>> spalten{Spalte::Nummer};
+    QStringList berechnet;
+    for (const int32_t achse : {achsen.Abszisse, achsen.Ordinate}) {
+        if (achse >= kFesteAchsen && achse < groessen.size())
+            berechnet << groessen[achse];
+        else
+            spalten.push_back(AchsenSpalte(achse));
+    }
+    modell.SpaltenSetzen(spalten);
+    StringGridWertetabelleZoomed->BerechneteSetzen(berechnet);
+    for (int spalte = 0; spalte < modell.columnCount(); ++spalte)
+        StringGridWertetabelleZoomed->setColumnWidth(spalte, spalte == 0 ? 40 : 78);
     StringGridWertetabelleZoomed->VorzeichenSetzen(projekt_.VorzeichenHervorheben);
     StringGridWertetabelleZoomed->Neu();
 }

@@ -14,12 +14,9 @@
 namespace kinovark {
 
 namespace {
-bool GueltigeAchse(int32_t index) {
-    return index >= 0 && index < int32_t(kDiagrammgroessen.size());
-}
-
-QString Groesse(int32_t index) {
-    return QString::fromLatin1(kDiagrammgroessen[size_t(index)]);
+bool GueltigeAchsen(const QStringList& groessen, Achsen achsen) {
+    const auto gueltig = [&](int32_t index) { return index >= 0 && index < groessen.size(); };
+    return gueltig(achsen.Abszisse) && gueltig(achsen.Ordinate);
 }
 } // namespace
 
@@ -29,14 +26,14 @@ void ZeichneAnsichtsdiagramm(QImage& bild, QSize groesse, DiagrammSkalierung& sk
     if (bild.size() != groesse || bild.format() != QImage::Format_ARGB32_Premultiplied)
         bild = QImage(groesse, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::white);
-    if (projekt.Messpunkte.empty() || bild.isNull() || !GueltigeAchse(achsen.Abszisse) ||
-        !GueltigeAchse(achsen.Ordinate))
+    const QStringList groessen = Achsengroessen(projekt);
+    if (projekt.Messpunkte.empty() || bild.isNull() || !GueltigeAchsen(groessen, achsen))
         return;
     TDiagrammEinstellungen kurve = projekt.Diagramm;
     kurve.Trendkurve = static_cast<int32_t>(modell);
     try {
-        ZeichneDiagramm(bild, skalierung, projekt, Groesse(achsen.Ordinate),
-                        Groesse(achsen.Abszisse), Qt::black, TrendfunktionAus(kurve));
+        ZeichneDiagramm(bild, skalierung, projekt, groessen[achsen.Ordinate],
+                        groessen[achsen.Abszisse], Qt::black, TrendfunktionAus(kurve));
     } catch (const Fehler&) {
         // Ein Parameter, der keine Zahl ist, nimmt nur die Kurve weg; Punkte und Achsen stehen
         // schon, und bei jeder Mausbewegung eine Meldung zu zeigen, hülfe niemandem.
@@ -49,7 +46,7 @@ void ZeichneAnsichtsdiagramm(QImage& bild, QSize groesse, DiagrammSkalierung& sk
 std::optional<Treffer> PunktTreffen(const Projektdaten& projekt, Achsen achsen,
                                     const DiagrammSkalierung& s, QSize bild, QPoint maus,
                                     float toleranz) {
-    if (!GueltigeAchse(achsen.Abszisse) || !GueltigeAchse(achsen.Ordinate))
+    if (!GueltigeAchsen(Achsengroessen(projekt), achsen))
         return std::nullopt;
     const std::vector<float> u = Diagrammwerte(projekt, achsen.Abszisse);
     const std::vector<float> w = Diagrammwerte(projekt, achsen.Ordinate);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagrams/DiagrammSkalierung.h"
+#include "model/Groessenwahl.h"
 #include "model/Messpunktauswahl.h"
 #include "model/Projektdaten.h"
 #include "trend/Trendmodell.h"
@@ -12,15 +13,16 @@
 
 namespace kinovark {
 
-// Die beiden Größen eines Diagramms als Index der Achsenwahl (0 = t … 8 = ay; -1 = keine).
+// Die beiden Größen eines Diagramms als Index der Achsenwahl (0 = t … 8 = ay, danach die
+// berechneten; -1 = keine).
 struct Achsen {
     int32_t Abszisse = -1;
     int32_t Ordinate = -1;
 };
 
-// Die Achsen, die das Projekt gewählt hat.
-inline Achsen AchsenVon(const TDiagrammEinstellungen& diagramm) {
-    return {diagramm.Abszisse, diagramm.Ordinate};
+// Die Achsen, die das Projekt zeigt, berechnete Größen eingeschlossen.
+inline Achsen AchsenVon(const Projektdaten& projekt) {
+    return {AbszissenIndex(projekt), OrdinatenIndex(projekt)};
 }
 
 // Zeichnet das Diagramm einer Ansicht neu: Bild auf `groesse`, weiß; ohne Punkte oder ohne

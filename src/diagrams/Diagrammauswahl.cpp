@@ -38,7 +38,7 @@ void AuswahlAufheben(Projektsteuerung& steuerung) {
 
 std::optional<QPoint> DiagrammLage(const Projektdaten& projekt, Achsen achsen,
                                    const DiagrammSkalierung& s, QSize bild, int32_t index) {
-    const int groessen = int(kDiagrammgroessen.size());
+    const int groessen = int(Achsengroessen(projekt).size());
     if (achsen.Abszisse < 0 || achsen.Abszisse >= groessen || achsen.Ordinate < 0 ||
         achsen.Ordinate >= groessen || index < 0 || size_t(index) >= projekt.Messpunkte.size())
         return std::nullopt;

@@ -20,14 +20,6 @@ namespace {
 
 const QString kNichtErstellt = QStringLiteral("Datei %s kann nicht erstellt werden");
 
-// Der Name der Größe zu einem gespeicherten Index der Achsenwahl; leer, wenn keine gewählt ist.
-QString Groessenname(int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(kDiagrammgroessen.size())) {
-        return {};
-    }
-    return QString::fromLatin1(kDiagrammgroessen[static_cast<size_t>(index)]);
-}
-
 // Die Achsen des Exports; ohne Punkte oder ohne gültige Wahl bleibt das Diagramm weiß.
 struct Achsen {
     QString abszisse, ordinate;
@@ -35,7 +27,11 @@ struct Achsen {
 };
 
 Achsen Exportachsen(const Projektdaten& projekt) {
-    Achsen achsen{Groessenname(projekt.Diagramm.Abszisse), Groessenname(projekt.Diagramm.Ordinate)};
+    const QStringList groessen = Achsengroessen(projekt);
+    const auto name = [&](int index) {
+        return index >= 0 && index < groessen.size() ? groessen[index] : QString();
+    };
+    Achsen achsen{name(AbszissenIndex(projekt)), name(OrdinatenIndex(projekt))};
     achsen.zeichnen =
         !projekt.Messpunkte.empty() && !achsen.abszisse.isEmpty() && !achsen.ordinate.isEmpty();
     return achsen;

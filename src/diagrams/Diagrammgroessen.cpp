@@ -1,6 +1,5 @@
 #include "diagrams/Diagrammgroessen.h"
 
-#include "common/Fehler.h"
 #include "model/GenaueZeiten.h"
 #include "model/Koerper.h"
 
@@ -26,18 +25,14 @@ float Groesse(const TMesspunkt& punkt, float t0, int index, const std::vector<Ge
 
 } // namespace
 
-int DiagrammgroessenIndex(const QString& name) {
-    for (int i = 0; i < static_cast<int>(kDiagrammgroessen.size()); ++i) {
-        if (name == QLatin1String(kDiagrammgroessen[static_cast<size_t>(i)])) {
-            return i;
-        }
-    }
-    throw Fehler(MitPlatzhalter(
-        QStringLiteral("'%s' ist keine Diagrammgröße (t, x, y, v, vx, vy, a, ax oder ay)"), name));
-}
-
 std::vector<float> Diagrammwerte(const Projektdaten& projekt, int index) {
     std::vector<float> werte;
+    if (index >= kFesteAchsen) {
+        werte = BerechneteWerte(projekt, index);
+        for (float& wert : werte)
+            wert = std::isfinite(wert) ? wert : KeinWertF;
+        return werte;
+    }
     werte.reserve(projekt.Messpunkte.size());
     const std::vector<GenaueZeit> zeiten =
         index == 0 ? GenaueZeitenLesen(projekt.Zusatzdaten) : std::vector<GenaueZeit>{};

@@ -249,11 +249,12 @@ void ZeichneDiagramm(QImage& bild, DiagrammSkalierung& skalierung, const Projekt
                      const QString& ordinatenName, const QString& abszissenName,
                      const QColor& farbe, const Kurvenfunktion& trendkurve) {
     const std::vector<float> abszisse =
-        Diagrammwerte(projekt, DiagrammgroessenIndex(abszissenName));
+        Diagrammwerte(projekt, AchsenindexAusName(projekt, abszissenName));
     const std::vector<float> ordinate =
-        Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
-    const std::vector<Koerperreihe> weitere = WeitereKoerperreihen(
-        projekt, DiagrammgroessenIndex(abszissenName), DiagrammgroessenIndex(ordinatenName));
+        Diagrammwerte(projekt, AchsenindexAusName(projekt, ordinatenName));
+    const std::vector<Koerperreihe> weitere =
+        WeitereKoerperreihen(projekt, AchsenindexAusName(projekt, abszissenName),
+                             AchsenindexAusName(projekt, ordinatenName));
     skalierung = SkalierungAllerReihen(abszisse, ordinate, weitere, bild.size());
     if (bild.isNull()) {
         return; // ein Bild ohne Pixel, etwa ein Fenster, das noch keine Größe hat
@@ -272,11 +273,12 @@ void ZeichneDiagramm(QPainter& maler, QSize groesse, DiagrammSkalierung& skalier
                      const QString& abszissenName, const QColor& farbe,
                      const Kurvenfunktion& trendkurve) {
     const std::vector<float> abszisse =
-        Diagrammwerte(projekt, DiagrammgroessenIndex(abszissenName));
+        Diagrammwerte(projekt, AchsenindexAusName(projekt, abszissenName));
     const std::vector<float> ordinate =
-        Diagrammwerte(projekt, DiagrammgroessenIndex(ordinatenName));
-    const std::vector<Koerperreihe> weitere = WeitereKoerperreihen(
-        projekt, DiagrammgroessenIndex(abszissenName), DiagrammgroessenIndex(ordinatenName));
+        Diagrammwerte(projekt, AchsenindexAusName(projekt, ordinatenName));
+    const std::vector<Koerperreihe> weitere =
+        WeitereKoerperreihen(projekt, AchsenindexAusName(projekt, abszissenName),
+                             AchsenindexAusName(projekt, ordinatenName));
     skalierung = SkalierungAllerReihen(abszisse, ordinate, weitere, groesse);
     if (groesse.isEmpty()) {
         return;

@@ -16,7 +16,7 @@ namespace kinovark {
 using Kurvenfunktion = std::function<long double(long double)>;
 
 // Zeichnet das Diagramm der Größe `ordinatenName` über `abszissenName` (Namen wie in
-// kDiagrammgroessen) in das zuvor auf Größe gebrachte und weiß gefüllte Bild: Achsen mit
+// Achsengroessen) in das zuvor auf Größe gebrachte und weiß gefüllte Bild: Achsen mit
 // Pfeilen und Namen, Teilung mit Beschriftung und Gitter, eine Marke je Punkt und die
 // Trendkurve. `farbe` gilt für Achsen, Teilstriche und Texte. Die Umrechnung des Bildes steht
 // in `skalierung`, bevor gezeichnet wird: wirft die Trendkurve (ein Parameter ist keine Zahl),

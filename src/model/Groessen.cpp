@@ -211,6 +211,12 @@ QString Groesseneinheit(const QString& name, const QString& laengeneinheit,
     return QStringLiteral("kg·%1/s").arg(l);
 }
 
+QString Groessenkopf(const QString& name, const QString& laengeneinheit,
+                     const Groesseneinstellungen& groessen) {
+    const QString einheit = Groesseneinheit(name, laengeneinheit, groessen);
+    return einheit.isEmpty() ? name : QStringLiteral("%1 [in %2]").arg(name, einheit);
+}
+
 double MasseDesGewaehlten(const Projektdaten& projekt) {
     if (projekt.GewaehlterKoerper != kSchwerpunkt)
         return KoerperBeschreibung(projekt, std::max(0, int(projekt.GewaehlterKoerper))).Masse;

@@ -37,6 +37,10 @@ QStringList BerechneteGroessennamen(const Groesseneinstellungen& groessen);
 QString Groesseneinheit(const QString& name, const QString& laengeneinheit,
                         const Groesseneinstellungen& groessen);
 
+// Die Überschrift einer Spalte der Größe: "Ekin [in J]", ohne Einheit nur der Name.
+QString Groessenkopf(const QString& name, const QString& laengeneinheit,
+                     const Groesseneinstellungen& groessen);
+
 // Die Masse, mit der ein Projekt rechnet: die des gewählten Körpers, beim Schwerpunkt die
 // Summe aller; 0, wenn keine gesetzt ist.
 double MasseDesGewaehlten(const Projektdaten& projekt);

@@ -41,8 +41,12 @@ unsigned GeaenderteTeile(const Einstellungsstand& vorher, const Einstellungsstan
         teile |= Teil::Kalibrierung;
     if (a.Videozeit != b.Videozeit || a.Bildnummer != b.Bildnummer)
         teile |= Teil::Videozeit;
-    if (vorher.Diagramm != nachher.Diagramm)
+    const Groessenwahl& w = vorher.Wahl;
+    const Groessenwahl& n = nachher.Wahl;
+    if (vorher.Diagramm != nachher.Diagramm || w.Abszisse != n.Abszisse || w.Ordinate != n.Ordinate)
         teile |= Teil::Diagramm;
+    if (w.Spalten != n.Spalten)
+        teile |= Teil::Groessen;
     // Schrittweite, Schalter und Markierung: b mit den Werten von a bleibt b, wenn keiner sich
     // geändert hat.
     TProjektEinstellungen rest = b;

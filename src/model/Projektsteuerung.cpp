@@ -82,7 +82,7 @@ void Projektsteuerung::Melden(unsigned teile) {
 
 Einstellungsstand Projektsteuerung::Stand() const {
     return {projekt_.Einstellungen, projekt_.Diagramm, projekt_.Modus,
-            PerspektiveLesen(projekt_.Zusatzdaten)};
+            PerspektiveLesen(projekt_.Zusatzdaten), GroessenwahlLesen(projekt_.Zusatzdaten)};
 }
 
 void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, bool mitVideozeit) {
@@ -100,6 +100,8 @@ void Projektsteuerung::EinstellungenUebernehmen(const Einstellungsstand& stand, 
     // Nur bei einem Unterschied geschrieben: sonst bleiben die Zusatzblöcke, wie sie sind.
     if (PerspektiveLesen(projekt_.Zusatzdaten) != stand.Entzerrung)
         PerspektiveSchreiben(projekt_.Zusatzdaten, stand.Entzerrung);
+    if (GroessenwahlLesen(projekt_.Zusatzdaten) != stand.Wahl)
+        GroessenwahlSchreiben(projekt_.Zusatzdaten, stand.Wahl);
 }
 
 namespace {

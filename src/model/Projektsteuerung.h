@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Groessen.h"
+#include "model/Groessenwahl.h"
 #include "model/Messpunktauswahl.h"
 #include "model/Perspektive.h"
 #include "model/Projektdaten.h"
@@ -18,13 +19,15 @@ class Zeitachse;
 // Die Einstellungen, die eine Änderung als Ganzes vorher und nachher festhält: klein genug, um
 // bei jedem Schritt kopiert zu werden. Der Klickmodus gehört dazu, damit ein rückgängig
 // gemachter Kalibrierschritt wieder auf seinen Klick wartet; die Entzerrung einer schräg
-// gefilmten Ebene, damit sie mit der übrigen Kalibrierung rückgängig geht. Sie steht im
-// Projekt als Zusatzblock.
+// gefilmten Ebene, damit sie mit der übrigen Kalibrierung rückgängig geht; die Wahl berechneter
+// Größen für Achsen und Spalten, damit ein Achsenwechsel ein Schritt bleibt, ob er zu einer
+// festen oder einer berechneten Größe geht. Beide stehen im Projekt als Zusatzblock.
 struct Einstellungsstand {
     TProjektEinstellungen Einstellungen;
     TDiagrammEinstellungen Diagramm;
     Klickmodus Modus = Klickmodus::KeinModus;
     std::optional<Perspektive> Entzerrung;
+    Groessenwahl Wahl;
     bool operator==(const Einstellungsstand&) const = default;
 };
 

@@ -2,13 +2,15 @@
 
 #include "common/Speicherseiten.h"
 #include "common/Zahlentext.h"
+#include "model/Groessen.h"
+#include "model/Groessenwahl.h"
 
 #include <cmath>
 
 namespace kinovark {
 
-int Spaltenbreite(Spalte spalte) {
-    return spalte == Spalte::Nummer ? 40 : 68;
+int Spaltenbreite(const Auswahltabelle& tabelle, int spalte) {
+    return tabelle.Nummernspalte(spalte) ? 40 : 68;
 }
 
 namespace {
@@ -59,10 +61,33 @@ void FuelleSpalte(Auswahltabelle& tabelle, Spalte spalte, const Projektdaten& pr
     }
 }
 
+// Eine Spalte einer berechneten Größe: Text im langen Format oder "-----", wo der Wert fehlt.
+void FuelleBerechneteSpalte(Auswahltabelle& tabelle, const std::vector<float>& werte,
+                            std::string_view trenner, Zellinhalt inhalt) {
+    char puffer[kZahlzeichenHoechstens];
+    for (float wert : werte) {
+        const bool fehlt = wert == KeinWertF || !std::isfinite(wert);
+        if (inhalt == Zellinhalt::TexteUndWerte) {
+            if (fehlt)
+                tabelle.Zeichen.append(kPlatzhalter);
+            else
+                tabelle.Zeichen.append(puffer, FestkommaSchreiben(puffer, wert, 5, 4, trenner));
+            tabelle.Enden.push_back(tabelle.Zeichen.size());
+        }
+        tabelle.Werte.push_back(fehlt ? std::nan("") : double(wert));
+    }
+    if (werte.empty()) {
+        if (inhalt == Zellinhalt::TexteUndWerte)
+            tabelle.Enden.push_back(tabelle.Zeichen.size());
+        tabelle.Werte.push_back(std::nan(""));
+    }
+}
+
 } // namespace
 
 void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
-                          const Spaltenauswahl& auswahl, Zellinhalt inhalt) {
+                          const Spaltenauswahl& auswahl, Zellinhalt inhalt,
+                          const QStringList& berechnete) {
     tabelle.Spalten.clear();
     for (size_t i = 0; i < kAlleSpalten.size(); ++i) {
         if (auswahl[i]) {
@@ -72,7 +97,11 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
     const Feinwerte fein = FeinwerteLesen(projekt);
     const size_t punkte = projekt.Messpunkte.size();
     tabelle.Zeilenzahl = punkte == 0 ? 2 : static_cast<int>(punkte) + 1;
-    const size_t zellen = tabelle.Spalten.size() * static_cast<size_t>(tabelle.Zeilenzahl - 1);
+    // Zuerst gerechnet: eine ungültige Größe wirft, bevor die Tabelle halb gefüllt ist.
+    const std::vector<std::vector<float>> werte = BerechneteWerte(projekt, berechnete);
+    tabelle.Berechnete = berechnete;
+    const size_t zellen =
+        size_t(tabelle.Spaltenzahl()) * static_cast<size_t>(tabelle.Zeilenzahl - 1);
     tabelle.Koepfe.clear();
     tabelle.Zeichen.clear();
     tabelle.Enden.clear();
@@ -89,6 +118,12 @@ void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
     for (Spalte spalte : tabelle.Spalten) {
         tabelle.Koepfe.push_back(Spaltenkopf(spalte, projekt.Einstellungen.Laengeneinheit));
         FuelleSpalte(tabelle, spalte, projekt, fein, trenner.Text(), inhalt);
+    }
+    const Groesseneinstellungen groessen = GroessenLesen(projekt.Zusatzdaten);
+    for (qsizetype k = 0; k < berechnete.size(); ++k) {
+        tabelle.Koepfe.push_back(
+            Groessenkopf(berechnete[k], projekt.Einstellungen.Laengeneinheit, groessen));
+        FuelleBerechneteSpalte(tabelle, werte[size_t(k)], trenner.Text(), inhalt);
     }
 }
 

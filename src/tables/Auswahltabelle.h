@@ -24,13 +24,18 @@ inline constexpr Spaltenauswahl kAlleSpaltenGewaehlt = {true, true, true, true, 
 // einem QString, weil Tabellen hunderttausende Zeilen haben können.
 struct Auswahltabelle {
     std::vector<Spalte> Spalten; // in fester Reihenfolge, egal in welcher angehakt
+    QStringList Berechnete;      // berechnete Größen nach den festen Spalten
     int Zeilenzahl = 2;          // mit Überschrift
     QStringList Koepfe;          // je Spalte
     std::string Zeichen;         // die Texte der Datenzellen als UTF-8, spaltenweise
     std::vector<size_t> Enden;   // wo der Text jeder Datenzelle in Zeichen endet, spaltenweise
     std::vector<double> Werte;   // der Wert jeder Datenzelle, NaN wo keiner steht, spaltenweise
 
-    int Spaltenzahl() const { return static_cast<int>(Spalten.size()); }
+    int Spaltenzahl() const { return static_cast<int>(Spalten.size() + size_t(Berechnete.size())); }
+    // Ob die Spalte die Nummern zeigt (ganze Zahlen, schmal).
+    bool Nummernspalte(int spalte) const {
+        return size_t(spalte) < Spalten.size() && Spalten[size_t(spalte)] == Spalte::Nummer;
+    }
     // Der Text einer Datenzelle (zeile ab 1) als UTF-8.
     std::string_view Zeichenfolge(int spalte, int zeile) const {
         const size_t i = Datenindex(spalte, zeile);
@@ -56,17 +61,19 @@ private:
 };
 
 // Breite einer Spalte in Pixeln, die der Druck mit 2,5 in Zehntelmillimeter umrechnet.
-int Spaltenbreite(Spalte spalte);
+int Spaltenbreite(const Auswahltabelle& tabelle, int spalte);
 
 // Was eine Ausgabe von den Datenzellen liest: CSV nur die Werte, .xls und der Druck die Texte.
 enum class Zellinhalt { TexteUndWerte, NurWerte };
 
 // Füllt die Tabelle neu aus den Punkten, wie die Steuerung sie nachgerechnet hat: Überschriften,
-// Texte im langen Format und Werte. Mit NurWerte bleiben die Texte leer, und nur Wert() darf
-// gelesen werden: das Formatieren von Hunderttausenden Zahlen, die keiner liest, kostet mehr als
-// das Rechnen.
+// Texte im langen Format und Werte, nach den festen Spalten die berechneten Größen `berechnete`
+// (Energie, Impuls, eigene; ein unbekannter Name wirft Fehler). Mit NurWerte bleiben die Texte
+// leer, und nur Wert() darf gelesen werden: das Formatieren von Hunderttausenden Zahlen, die
+// keiner liest, kostet mehr als das Rechnen.
 void FuelleAuswahltabelle(Auswahltabelle& tabelle, const Projektdaten& projekt,
                           const Spaltenauswahl& auswahl,
-                          Zellinhalt inhalt = Zellinhalt::TexteUndWerte);
+                          Zellinhalt inhalt = Zellinhalt::TexteUndWerte,
+                          const QStringList& berechnete = {});
 
 } // namespace kinovark

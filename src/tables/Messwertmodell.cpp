@@ -1,5 +1,10 @@
 #include "tables/Messwertmodell.h"
 
+#include "common/Fehler.h"
+#include "common/Zahlentext.h"
+#include "model/Groessen.h"
+#include "model/Groessenwahl.h"
+
 #include <cmath>
 #include <limits>
 
@@ -40,9 +45,55 @@ void Messwertmodell::KopfzeileSetzen(Kopfzeile kopf) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
+void Messwertmodell::BerechneteSetzen(const QStringList& namen) {
+    beginResetModel();
+    berechnet_ = namen;
+    BerechneteRechnen();
+    zeilen_ = SollZeilen();
+    endResetModel();
+}
+
+// Ein Name, den es nicht mehr gibt, oder eine Formel, die nicht mehr passt, lässt die Spalte
+// leer, statt die Tabelle anzuhalten: die Wahl folgt mit der nächsten Meldung.
+void Messwertmodell::BerechneteRechnen() {
+    berechneteWerte_.clear();
+    if (berechnet_.isEmpty())
+        return;
+    try {
+        berechneteWerte_ = BerechneteWerte(projekt_, berechnet_);
+    } catch (const Fehler&) {
+        berechneteWerte_.assign(size_t(berechnet_.size()),
+                                std::vector<float>(projekt_.Messpunkte.size(), KeinWertF));
+    }
+}
+
+int Messwertmodell::BerechneteBei(int spalte) const {
+    const int k = spalte - int(spalten_.size());
+    return k >= 0 && k < int(berechnet_.size()) ? k : -1;
+}
+
+QVariant Messwertmodell::BerechneteDaten(int groesse, size_t zeile, int rolle) const {
+    const auto& werte = berechneteWerte_[size_t(groesse)];
+    const float wert = zeile < werte.size() ? werte[zeile] : KeinWertF;
+    const bool fehlt = wert == KeinWertF || !std::isfinite(wert);
+    if (rolle == kWertRolle)
+        return fehlt ? std::numeric_limits<double>::quiet_NaN() : GezeigterWert(wert, format_);
+    if (zeile >= projekt_.Messpunkte.size())
+        return QString();
+    if (fehlt)
+        return QString::fromLatin1(kPlatzhalter);
+    const int stellen = Nachkommastellen(format_);
+    return Festkomma(wert, stellen + 1, stellen);
+}
+
 void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
     abszisse_ = abszisse;
     ordinate_ = ordinate;
+    const QStringList namen = Achsengroessen(projekt_);
+    for (int i = 0; i < 2; ++i) {
+        const int32_t achse = i == 0 ? abszisse : ordinate;
+        achsennamen_[i] = achse >= kFesteAchsen && achse < namen.size() ? namen[achse] : QString();
+    }
     if (columnCount() > 0) {
         emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -51,6 +102,7 @@ void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {
 
 void Messwertmodell::Neu() {
     fein_ = FeinwerteLesen(projekt_);
+    BerechneteRechnen();
     const int soll = SollZeilen();
     if (soll > zeilen_) {
         beginInsertRows({}, zeilen_, soll - 1);
@@ -68,12 +120,15 @@ void Messwertmodell::Neu() {
 }
 
 std::optional<Spalte> Messwertmodell::SpalteBei(int spalte) const {
-    if (spalte < 0 || spalte >= columnCount())
+    if (spalte < 0 || spalte >= int(spalten_.size()))
         return std::nullopt;
     return spalten_[size_t(spalte)];
 }
 
 bool Messwertmodell::IstAchse(int spalte) const {
+    if (const int k = BerechneteBei(spalte); k >= 0)
+        return !berechnet_[k].isEmpty() &&
+               (berechnet_[k] == achsennamen_[0] || berechnet_[k] == achsennamen_[1]);
     const std::optional<Spalte> groesse = SpalteBei(spalte);
     return groesse && (groesse == AchsenSpalte(abszisse_) || groesse == AchsenSpalte(ordinate_));
 }
@@ -85,7 +140,7 @@ int Messwertmodell::rowCount(const QModelIndex& eltern) const {
 }
 
 int Messwertmodell::columnCount(const QModelIndex& eltern) const {
-    return eltern.isValid() ? 0 : int(spalten_.size());
+    return eltern.isValid() ? 0 : int(spalten_.size() + size_t(berechnet_.size()));
 }
 
 QVariant Messwertmodell::data(const QModelIndex& index, int rolle) const {
@@ -93,6 +148,9 @@ QVariant Messwertmodell::data(const QModelIndex& index, int rolle) const {
         return {};
     if (rolle == kAchsenRolle)
         return IstAchse(index.column());
+    if (const int k = BerechneteBei(index.column());
+        k >= 0 && (rolle == Qt::DisplayRole || rolle == kWertRolle))
+        return BerechneteDaten(k, size_t(index.row()), rolle);
     const std::optional<Spalte> spalte = SpalteBei(index.column());
     const size_t zeile = size_t(index.row());
     const bool mitWert = spalte && zeile < projekt_.Messpunkte.size();
@@ -119,6 +177,12 @@ QVariant Messwertmodell::headerData(int abschnitt, Qt::Orientation richtung, int
         return IstAchse(abschnitt);
     if (rolle != Qt::DisplayRole)
         return {};
+    if (const int k = BerechneteBei(abschnitt); k >= 0) {
+        return kopf_ == Kopfzeile::OhneEinheiten
+                   ? berechnet_[k]
+                   : Groessenkopf(berechnet_[k], projekt_.Einstellungen.Laengeneinheit,
+                                  GroessenLesen(projekt_.Zusatzdaten));
+    }
     const std::optional<Spalte> spalte = SpalteBei(abschnitt);
     if (!spalte || (*spalte == Spalte::Nummer && kopf_ != Kopfzeile::Vollstaendig))
         return QString();

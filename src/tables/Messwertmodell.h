@@ -4,6 +4,7 @@
 #include "tables/Tabellenspalten.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -34,7 +35,12 @@ public:
     // Welche Größe jede Spalte zeigt.
     void SpaltenSetzen(std::vector<std::optional<Spalte>> spalten);
     void KopfzeileSetzen(Kopfzeile kopf);
-    // Die beiden Größen des Diagramms (Index wie die Achsenwahl: 0 = t … 8 = ay).
+    // Berechnete Größen (Energie, Impuls, eigene) als weitere Spalten nach den festen; ihre
+    // Werte werden bei jedem Neu() einmal für alle Punkte gerechnet.
+    void BerechneteSetzen(const QStringList& namen);
+    const QStringList& Berechnete() const { return berechnet_; }
+    // Die beiden Größen des Diagramms (Index wie die Achsenwahl: 0 = t … 8 = ay, danach die
+    // berechneten).
     void AchsenSetzen(int32_t abszisse, int32_t ordinate);
     // Punkte oder Kalibrierung haben sich geändert: alles neu lesen, auch die Feinwerte. Zeilen
     // kommen am Ende hinzu oder fallen dort weg, wie bei einem Gitter, dessen Zeilenzahl sich
@@ -42,6 +48,7 @@ public:
     // ist.
     void Neu();
 
+    // Die feste Größe einer Spalte; nullopt für Trenner und berechnete Spalten.
     std::optional<Spalte> SpalteBei(int spalte) const;
     bool IstAchse(int spalte) const;
 
@@ -52,6 +59,10 @@ public:
 
 private:
     int SollZeilen() const;
+    void BerechneteRechnen();
+    // Die berechnete Größe einer Spalte nach den festen, -1 sonst.
+    int BerechneteBei(int spalte) const;
+    QVariant BerechneteDaten(int groesse, size_t zeile, int rolle) const;
 
     const Projektdaten& projekt_;
     const Zahlformat format_;
@@ -62,6 +73,9 @@ private:
     Kopfzeile kopf_ = Kopfzeile::Vollstaendig;
     std::vector<std::optional<Spalte>> spalten_;
     int32_t abszisse_ = -1, ordinate_ = -1;
+    QStringList berechnet_;
+    std::vector<std::vector<float>> berechneteWerte_;
+    QString achsennamen_[2];
 };
 
 // Die Spalte einer Diagrammachse (0 = t … 8 = ay); außerhalb davon keine.

@@ -82,6 +82,21 @@ void Messwerttabelle::Neu() {
     stumm_ = false;
 }
 
+void Messwerttabelle::BerechneteSetzen(const QStringList& namen) {
+    if (namen == modell_.Berechnete())
+        return;
+    std::vector<int> breiten;
+    for (int spalte = 0; spalte < modell_.columnCount(); ++spalte)
+        breiten.push_back(columnWidth(spalte));
+    const int feste = modell_.columnCount() - int(modell_.Berechnete().size());
+    const int breite = art_ == Tabellenart::Ausfuehrlich ? 73 : 78;
+    stumm_ = true;
+    modell_.BerechneteSetzen(namen);
+    stumm_ = false;
+    for (int spalte = 0; spalte < modell_.columnCount(); ++spalte)
+        setColumnWidth(spalte, spalte < feste ? breiten[size_t(spalte)] : breite);
+}
+
 void Messwerttabelle::VorzeichenSetzen(bool an) {
     vorzeichen_ = an;
     viewport()->update();

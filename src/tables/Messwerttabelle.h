@@ -25,6 +25,8 @@ public:
     void MarkiereMesspunktZeile(int32_t index);
     // Liest alle Zellen neu; die Auswahl bleibt dabei stumm.
     void Neu();
+    // Zeigt die berechneten Größen `namen` als weitere Spalten, so breit wie die festen.
+    void BerechneteSetzen(const QStringList& namen);
     // Ob die Vorzeichen der Achsenwerte farbig hinterlegt werden (nur die schmale Tabelle).
     void VorzeichenSetzen(bool an);
     bool Vorzeichen() const { return vorzeichen_; }

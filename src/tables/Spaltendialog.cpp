@@ -2,6 +2,8 @@
 
 #include "common/Hintergrund.h"
 #include "common/Rueckfragen.h"
+#include "model/Groessen.h"
+#include "model/Groessenwahl.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -50,12 +52,8 @@ Spaltendialog::Spaltendialog(const Projektsteuerung& steuerung, const QString& t
     CheckListBoxAuswahlSpalten->setGeometry((breite - 111) / 2, kStreifen + (kListenband - 174) / 2,
                                             111, 174);
     FlaecheFaerben(CheckListBoxAuswahlSpalten->viewport(), QColor(233, 235, 236));
-    for (const char* name : kSpaltennamen) {
-        auto* eintrag = new QListWidgetItem(QString::fromLatin1(name), CheckListBoxAuswahlSpalten);
-        eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        eintrag->setCheckState(Qt::Checked);
-        eintrag->setSizeHint(QSize(111, kZeilenhoehe));
-    }
+    for (const char* name : kSpaltennamen)
+        Eintrag(QString::fromLatin1(name), true);
     connect(CheckListBoxAuswahlSpalten, &QListWidget::itemChanged, this,
             &Spaltendialog::CheckListBoxAuswahlSpaltenClickCheck);
 }
@@ -71,7 +69,7 @@ QPushButton* Spaltendialog::Knopf(const QString& text, const char* name, int lin
 
 Spaltenauswahl Spaltendialog::Auswahl() const {
     Spaltenauswahl auswahl{};
-    for (int i = 0; i < CheckListBoxAuswahlSpalten->count(); ++i) {
+    for (int i = 0; i < int(kAlleSpalten.size()); ++i) {
         auswahl[static_cast<size_t>(i)] =
             CheckListBoxAuswahlSpalten->item(i)->checkState() == Qt::Checked;
     }
@@ -83,21 +81,48 @@ int Spaltendialog::Zeigen() {
     return Rueckfragen::aktuell().Modal(*this);
 }
 
-// Jedes Öffnen beginnt mit allen Spalten; keine Wahl bleibt vom letzten Mal.
+QStringList Spaltendialog::BerechneteAuswahl() const {
+    QStringList namen;
+    for (int i = int(kAlleSpalten.size()); i < CheckListBoxAuswahlSpalten->count(); ++i) {
+        const QListWidgetItem* eintrag = CheckListBoxAuswahlSpalten->item(i);
+        if (eintrag->checkState() == Qt::Checked)
+            namen << eintrag->text();
+    }
+    return namen;
+}
+
+// Jedes Öffnen beginnt mit allen festen Spalten und den berechneten, die die Tabelle zeigt;
+// keine Wahl bleibt vom letzten Mal.
 void Spaltendialog::FormShow() {
     {
         const QSignalBlocker still(CheckListBoxAuswahlSpalten);
+        while (CheckListBoxAuswahlSpalten->count() > int(kAlleSpalten.size()))
+            delete CheckListBoxAuswahlSpalten->item(CheckListBoxAuswahlSpalten->count() - 1);
         for (int i = 0; i < CheckListBoxAuswahlSpalten->count(); ++i) {
             CheckListBoxAuswahlSpalten->item(i)->setCheckState(Qt::Checked);
         }
+        const Projektdaten& projekt = steuerung_.Daten();
+        const QStringList gezeigt = Zusatzspalten(projekt);
+        for (const QString& name : BerechneteGroessennamen(GroessenLesen(projekt.Zusatzdaten)))
+            Eintrag(name, gezeigt.contains(name));
     }
     CheckListBoxAuswahlSpaltenClickCheck();
 }
 
+void Spaltendialog::Eintrag(const QString& name, bool angehakt) {
+    auto* eintrag = new QListWidgetItem(name, CheckListBoxAuswahlSpalten);
+    eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    eintrag->setCheckState(angehakt ? Qt::Checked : Qt::Unchecked);
+    eintrag->setSizeHint(QSize(111, kZeilenhoehe));
+}
+
 void Spaltendialog::CheckListBoxAuswahlSpaltenClickCheck() {
     const Spaltenauswahl auswahl = Auswahl();
-    FuelleAuswahltabelle(tabelle_, steuerung_.Daten(), auswahl);
-    SpaltenGewaehlt(std::any_of(auswahl.begin(), auswahl.end(), [](bool b) { return b; }));
+    const QStringList berechnete = BerechneteAuswahl();
+    FuelleAuswahltabelle(tabelle_, steuerung_.Daten(), auswahl, Zellinhalt::TexteUndWerte,
+                         berechnete);
+    SpaltenGewaehlt(!berechnete.isEmpty() ||
+                    std::any_of(auswahl.begin(), auswahl.end(), [](bool b) { return b; }));
 }
 
 } // namespace kinovark

@@ -18,6 +18,8 @@ class Spaltendialog : public QDialog {
 public:
     const Auswahltabelle& Tabelle() const { return tabelle_; }
     Spaltenauswahl Auswahl() const;
+    // Die angehakten berechneten Größen, in der Reihenfolge der Liste.
+    QStringList BerechneteAuswahl() const;
 
     // Hakt alle Spalten an, füllt die Tabelle und zeigt den Dialog modal.
     int Zeigen();
@@ -36,6 +38,7 @@ protected:
 
 private:
     void CheckListBoxAuswahlSpaltenClickCheck();
+    void Eintrag(const QString& name, bool angehakt);
 
     QListWidget* CheckListBoxAuswahlSpalten;
     Auswahltabelle tabelle_;

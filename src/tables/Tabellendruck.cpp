@@ -121,8 +121,7 @@ Spaltenplan PlaneSpalten(const QPainter& maler, const Auswahltabelle& tabelle, i
         for (int zeile = 0; zeile < tabelle.Zeilenzahl; ++zeile) {
             breitester = std::max(breitester, Textbreite(maler, tabelle.Text(spalte, zeile)));
         }
-        const int vorgabe =
-            Runden(kSpaltenfaktor * Spaltenbreite(tabelle.Spalten[static_cast<size_t>(spalte)]));
+        const int vorgabe = Runden(kSpaltenfaktor * Spaltenbreite(tabelle, spalte));
         plan.breiten.push_back(std::max(vorgabe, breitester + kSpaltenabstand));
         summe += plan.breiten.back();
     }

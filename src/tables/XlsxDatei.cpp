@@ -84,9 +84,7 @@ void FuelleBlatt(lxw_worksheet* blatt, const Auswahltabelle& tabelle, const Form
             if (std::isnan(wert)) {
                 continue;
             }
-            lxw_format* format = tabelle.Spalten[static_cast<size_t>(spalte)] == Spalte::Nummer
-                                     ? formate.nummer
-                                     : formate.messwert;
+            lxw_format* format = tabelle.Nummernspalte(spalte) ? formate.nummer : formate.messwert;
             Pruefe(worksheet_write_number(blatt, static_cast<lxw_row_t>(zeile),
                                           static_cast<lxw_col_t>(spalte), wert, format),
                    dateiname);

@@ -42,11 +42,22 @@ QString MalRechts() {
     return QStringLiteral("\u00B7 ");
 }
 
+// Das Zeichen einer Achse: die neun festen Größen über den Formelsatz, eine berechnete mit
+// ihrem ersten Buchstaben und dem Rest als Index ("Ekin": E mit Index kin).
+int Zeichen(Formelsatz& satz, int x, int y, const Formelachsen& achsen, int index) {
+    const int k = index - kFesteAchsen;
+    if (k < 0 || k >= int(achsen.berechnete.size()))
+        return satz.FormelGroesse(x, y, index);
+    const QString& name = achsen.berechnete[k];
+    x = satz.FormelText(x, y, name.left(1));
+    return name.size() > 1 ? satz.FormelIndex(x, y, name.mid(1)) : x;
+}
+
 // Beide Sinusmodelle enden gleich: "b· x + c) + d" ab dem Wert von b.
-int SinusRest(Formelsatz& satz, int x, const std::vector<double>& w, int abszisse) {
+int SinusRest(Formelsatz& satz, int x, const std::vector<double>& w, const Formelachsen& achsen) {
     x = satz.FormelZahl(x, kZeile, w.at(1));
     x = satz.FormelText(x, kZeile, MalRechts());
-    x = satz.FormelGroesse(x, kZeile, abszisse);
+    x = Zeichen(satz, x, kZeile, achsen, achsen.abszisse);
     x = satz.FormelSummand(x, kZeile, w.at(2));
     x = satz.FormelText(x, kZeile, QStringLiteral(")"));
     return satz.FormelSummand(x, kZeile, w.at(3));
@@ -63,9 +74,9 @@ std::vector<Formelstueck> FormelZeichnenLinear(QImage& bild, const QStringList& 
         (b >= 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + Festkomma(std::fabs(b), 5, 2);
     const QString steigung = QStringLiteral(" = ") + felder.at(0) + Mal();
     return ZweiDurchgaenge(bild, Formelgruen, 20, [&](Formelsatz& satz, int x) {
-        x = satz.FormelGroesse(x, kZeile, achsen.ordinate);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.ordinate);
         x = satz.FormelText(x, kZeile, steigung);
-        x = satz.FormelGroesse(x, kZeile, achsen.abszisse);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.abszisse);
         return satz.FormelText(x, kZeile, summand);
     });
 }
@@ -75,15 +86,15 @@ std::vector<Formelstueck> FormelZeichnenQuadratisch(QImage& bild, const QStringL
     const std::vector<double> w = FeldwerteLesen(felder);
     const double a = w.at(0), b = w.at(1), c = w.at(2);
     return ZweiDurchgaenge(bild, Qt::white, 25, [&](Formelsatz& satz, int x) {
-        x = satz.FormelGroesse(x, kZeile, achsen.ordinate);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.ordinate);
         x = satz.FormelText(x, kZeile, QStringLiteral(" = "));
         x = satz.FormelZahl(x, kZeile, a);
         x = satz.FormelText(x, kZeile, MalRechts());
-        x = satz.FormelGroesse(x, kZeile, achsen.abszisse);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.abszisse);
         x = satz.FormelText(x, kZeile, QStringLiteral("\u00B2"));
         x = satz.FormelSummand(x, kZeile, b);
         x = satz.FormelText(x, kZeile, MalRechts());
-        x = satz.FormelGroesse(x, kZeile, achsen.abszisse);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.abszisse);
         return satz.FormelSummand(x, kZeile, c);
     });
 }
@@ -93,11 +104,11 @@ std::vector<Formelstueck> FormelZeichnenSinus(QImage& bild, const QStringList& f
     const std::vector<double> w = FeldwerteLesen(felder);
     const double a = w.at(0);
     return ZweiDurchgaenge(bild, Qt::white, 25, [&](Formelsatz& satz, int x) {
-        x = satz.FormelGroesse(x, kZeile, achsen.ordinate);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.ordinate);
         x = satz.FormelText(x, kZeile, QStringLiteral(" = "));
         x = satz.FormelZahl(x, kZeile, a);
         x = satz.FormelText(x, kZeile, QStringLiteral(" \u00B7 sin("));
-        return SinusRest(satz, x, w, achsen.abszisse);
+        return SinusRest(satz, x, w, achsen);
     });
 }
 
@@ -108,17 +119,17 @@ std::vector<Formelstueck> FormelZeichnenSinusGedaempft(QImage& bild, const QStri
     // k steht im Exponenten so, wie es getippt wurde.
     const QString exponent = QStringLiteral("-") + felder.at(4);
     return ZweiDurchgaenge(bild, Qt::white, 25, [&](Formelsatz& satz, int x) {
-        x = satz.FormelGroesse(x, kZeile, achsen.ordinate);
+        x = Zeichen(satz, x, kZeile, achsen, achsen.ordinate);
         x = satz.FormelText(x, kZeile, QStringLiteral(" = "));
         x = satz.FormelZahl(x, kZeile, a) + 6;
         x = satz.FormelText(x, kZeile, QStringLiteral("\u00B7 e"));
         x = satz.FormelExponent(x, 8, exponent);
         // Die Abszisse im Exponenten in 15 pt, so wird ihr Index 10 pt groß.
         satz.FormelSchrift(kSchrift, 15, kSchwarz);
-        x = satz.FormelGroesse(x + 2, 1, achsen.abszisse);
+        x = Zeichen(satz, x + 2, 1, achsen, achsen.abszisse);
         satz.FormelSchrift(kSchrift, 25, kSchwarz);
         x = satz.FormelText(x, kZeile, QStringLiteral(" sin("));
-        return SinusRest(satz, x, w, achsen.abszisse);
+        return SinusRest(satz, x, w, achsen);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Groessenwahl.h"
 #include "trend/Formelsatz.h"
 #include "trend/Trendmodell.h"
 
@@ -13,11 +14,12 @@ namespace kinovark {
 // Hintergrund der Formel der linearen Trendkurve.
 inline const QColor Formelgruen{200, 240, 189};
 
-// Die Größen auf den Achsen, als Index der Achsenauswahl (t, x, y, v, vx, vy, a, ax, ay);
-// -1, solange nichts gewählt ist.
+// Die Größen auf den Achsen, als Index der Achsenauswahl (t, x, y, v, vx, vy, a, ax, ay, danach
+// die berechneten Größen mit ihren Namen in `berechnete`); -1, solange nichts gewählt ist.
 struct Formelachsen {
     int abszisse = -1;
     int ordinate = -1;
+    QStringList berechnete;
 };
 
 // Schreibt die Gleichung des Modells mit den Texten seiner Wertefelder mittig in das Bild

@@ -14,14 +14,10 @@ struct Messreihe {
     std::vector<double> y;
 };
 
-// Die Namen der neun Größen der Achsenauswahl: t, x, y, v, vx, vy, a, ax, ay.
-QStringList Groessennamen();
-// Index der Größe zum Namen, -1 für einen unbekannten Namen.
-int GroesseAusName(const QString& name);
-
-// Die Werte der beiden Größen aller Punkte, wie das Diagramm sie zeigt (t in Sekunden nach
-// t0); ein Punkt, dem einer der beiden Werte fehlt (KeinWert, nicht endlich), fehlt auch hier.
-// Die abgeleiteten Größen werden gelesen, wie die Kinematik sie zuletzt berechnet hat.
+// Die Werte der beiden Größen (Index der Achsenwahl, Achsengroessen) aller Punkte, wie das
+// Diagramm sie zeigt (t in Sekunden nach t0, berechnete Größen aus ihrer Formel); ein Punkt, dem
+// einer der beiden Werte fehlt (KeinWert, nicht endlich), fehlt auch hier. Die abgeleiteten Größen
+// werden gelesen, wie die Kinematik sie zuletzt berechnet hat.
 Messreihe DiagrammMessreihe(const Projektdaten& projekt, int abszisse, int ordinate);
 
 } // namespace kinovark

@@ -75,18 +75,6 @@ QStringList Feldtexte(const std::vector<float>& werte) {
     return texte;
 }
 
-// Einheit der Ordinate: t in s, Orte in der Längeneinheit, Geschwindigkeiten je s,
-// Beschleunigungen je s².
-QString Ordinateneinheit(int ordinate, const QString& laengeneinheit) {
-    if (ordinate == 0)
-        return QStringLiteral("s");
-    if (ordinate <= 2)
-        return laengeneinheit;
-    if (ordinate <= 5)
-        return laengeneinheit + QStringLiteral("/s");
-    return laengeneinheit + QStringLiteral("/s²");
-}
-
 QString Guetezeile(const Kurvenguete& guete, const QString& einheit) {
     const QString ohne = QStringLiteral("-----");
     QString abweichung = ohne;
@@ -202,6 +190,9 @@ Trendbedienung::Trendbedienung(Projektsteuerung& steuerung, QWidget* eltern)
     };
     connect(&steuerung_, &Projektsteuerung::PunkteGeaendert, this, punkteNeu);
     connect(&steuerung_, &Projektsteuerung::KalibrierungGeaendert, this, punkteNeu);
+    // Massen, g, y₀ und Formeln ändern die Werte berechneter Achsen.
+    connect(&steuerung_, &Projektsteuerung::KoerperGeaendert, this, punkteNeu);
+    connect(&steuerung_, &Projektsteuerung::GroessenGeaendert, this, punkteNeu);
     connect(&steuerung_, &Projektsteuerung::DiagrammGeaendert, this,
             &Trendbedienung::NachDiagrammaenderung);
     connect(&steuerung_, &Projektsteuerung::ProjektErsetzt, this, [this] {
@@ -323,13 +314,14 @@ void Trendbedienung::ParameterGeaendert(Trendmodell modell, Parameterfeld::Anlas
 
 void Trendbedienung::FormelUndGueteZeigen(Trendmodell modell, const std::vector<double>& werte,
                                           const QStringList& texte) {
-    const TDiagrammEinstellungen& diagramm = steuerung_.Daten().Diagramm;
-    formel_ = FormelZeichnen(formelbild_, modell, texte, {diagramm.Abszisse, diagramm.Ordinate});
+    const Projektdaten& projekt = steuerung_.Daten();
+    const int ordinate = OrdinatenIndex(projekt);
+    formel_ = FormelZeichnen(
+        formelbild_, modell, texte,
+        {AbszissenIndex(projekt), ordinate, Achsengroessen(projekt).mid(kFesteAchsen)});
     ImageFunktion->setPixmap(QPixmap::fromImage(formelbild_));
     const Kurvenguete guete = Guete(TrendfunktionAus(modell, werte), Reihe());
-    LabelKurvenguete->setText(
-        Guetezeile(guete, Ordinateneinheit(diagramm.Ordinate,
-                                           steuerung_.Daten().Einstellungen.Laengeneinheit)));
+    LabelKurvenguete->setText(Guetezeile(guete, Achseneinheit(projekt, ordinate)));
 }
 
 QString Trendbedienung::Guetetext() const {
@@ -401,11 +393,12 @@ void Trendbedienung::Ausgleichen(Trendmodell modell) {
 
 // Die Punkte des Diagramms; gemerkt, bis sich Punkte, Kalibrierung oder Achsen ändern.
 const Messreihe& Trendbedienung::Reihe() {
-    const TDiagrammEinstellungen& diagramm = steuerung_.Daten().Diagramm;
-    if (!reihe_ || reiheAbszisse_ != diagramm.Abszisse || reiheOrdinate_ != diagramm.Ordinate) {
-        reihe_ = DiagrammMessreihe(steuerung_.Daten(), diagramm.Abszisse, diagramm.Ordinate);
-        reiheAbszisse_ = diagramm.Abszisse;
-        reiheOrdinate_ = diagramm.Ordinate;
+    const Projektdaten& projekt = steuerung_.Daten();
+    const int abszisse = AbszissenIndex(projekt), ordinate = OrdinatenIndex(projekt);
+    if (!reihe_ || reiheAbszisse_ != abszisse || reiheOrdinate_ != ordinate) {
+        reihe_ = DiagrammMessreihe(projekt, abszisse, ordinate);
+        reiheAbszisse_ = abszisse;
+        reiheOrdinate_ = ordinate;
     }
     return *reihe_;
 }

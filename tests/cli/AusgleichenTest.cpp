@@ -182,7 +182,6 @@ TEST(KinovarkCliAusgleichen, FalscherAufrufZeigtDieSchreibweise) {
         {"ausgleichen", "p.Kinovark"},
         {"ausgleichen", "p.Kinovark", "--modell"},
         {"ausgleichen", "p.Kinovark", "--modell", "kubisch"},
-        {"ausgleichen", "p.Kinovark", "--modell", "linear", "--abszisse", "s"},
         {"ausgleichen", "p.Kinovark", "q.Kinovark", "--modell", "linear"},
         {"ausgleichen", "p.Kinovark", "--modell", "linear", "--gewicht", "1"}};
     for (const QStringList& argumente : faelle) {

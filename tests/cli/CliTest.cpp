@@ -223,7 +223,9 @@ TEST(KinovarkCli, DiagrammMeldetFehlerAufDeutsch) {
         {{"/gibt/es/nicht.Kinovark", ausgabe},
          "Datei /gibt/es/nicht.Kinovark kann nicht geöffnet werden\n"},
         {{projekt, ausgabe, "--ordinate", "vz"},
-         "'vz' ist keine Diagrammgröße (t, x, y, v, vx, vy, a, ax oder ay)\n"},
+         "'vz' ist keine Diagrammgröße (t, x, y, v, vx, vy, a, ax, ay, Ekin, Epot, Eges, p, px "
+         "oder "
+         "py)\n"},
         {{projekt, ausgabe, "--breite", "abc"}, "'abc' ist kein gültiger Integerwert\n"},
         {{projekt, ausgabe, "--hoehe", "100"},
          "Breite und Höhe müssen zwischen 150 und 3000 Pixeln liegen, nicht 100\n"},

@@ -217,7 +217,7 @@ TEST(DiagrammUmrechnung, UnsinnigeWerteHaltenDieRechnungEndlich) {
     projekt.Messpunkte[1].x = inf;
     projekt.Messpunkte[2].x = -inf;
     projekt.Messpunkte[3].x = 2.0f;
-    const std::vector<float> werte = Diagrammwerte(projekt, DiagrammgroessenIndex("x"));
+    const std::vector<float> werte = Diagrammwerte(projekt, AchsenindexAusName(projekt, "x"));
     EXPECT_EQ(werte, (std::vector<float>{KeinWertF, KeinWertF, KeinWertF, 2.0f}));
 
     for (const std::vector<float>& riesig : {std::vector<float>{3.0e38f, -3.0e38f},
@@ -239,11 +239,11 @@ TEST(Diagrammgroessen, ZeitNachT0InSekundenUndUnbekannteNamen) {
     projekt.Messpunkte[0].t = 80;
     projekt.Messpunkte[1].t = 2120;
     projekt.Messpunkte[1].ay = -9.81f;
-    EXPECT_EQ(Diagrammwerte(projekt, DiagrammgroessenIndex("t")),
+    EXPECT_EQ(Diagrammwerte(projekt, AchsenindexAusName(projekt, "t")),
               (std::vector<float>{-0.04f, 2.0f}));
-    EXPECT_EQ(Diagrammwerte(projekt, DiagrammgroessenIndex("ay"))[1], -9.81f);
+    EXPECT_EQ(Diagrammwerte(projekt, AchsenindexAusName(projekt, "ay"))[1], -9.81f);
     for (const char* falsch : {"", "T", "vz", "s"}) {
-        EXPECT_THROW(DiagrammgroessenIndex(falsch), Fehler) << falsch;
+        EXPECT_THROW(AchsenindexAusName(projekt, falsch), Fehler) << falsch;
     }
 }
 

@@ -1,4 +1,6 @@
 #include "trend/Messreihe.h"
+#include "common/Fehler.h"
+#include "model/Groessenwahl.h"
 #include "model/Kinematik.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +42,17 @@ TEST(Messreihe, PunkteOhneWertFehlen) {
     EXPECT_EQ(DiagrammMessreihe(projekt, 7, 1).x.size(), 1u); // ax erst ab dem dritten Punkt
     projekt.Messpunkte[2].v = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(DiagrammMessreihe(projekt, 3, 0).x.size(), 1u);
-    EXPECT_TRUE(DiagrammMessreihe(projekt, 9, 0).x.empty()); // kein gültiger Index
+    EXPECT_TRUE(DiagrammMessreihe(projekt, int(Achsengroessen(projekt).size()), 0)
+                    .x.empty()); // kein gültiger Index
 }
 
 TEST(Messreihe, NamenDerGroessen) {
-    EXPECT_EQ(GroesseAusName("t"), 0);
-    EXPECT_EQ(GroesseAusName("vy"), 5);
-    EXPECT_EQ(GroesseAusName("ay"), 8);
-    EXPECT_EQ(GroesseAusName("s"), -1);
+    const Projektdaten projekt;
+    EXPECT_EQ(AchsenindexAusName(projekt, "t"), 0);
+    EXPECT_EQ(AchsenindexAusName(projekt, "vy"), 5);
+    EXPECT_EQ(AchsenindexAusName(projekt, "ay"), 8);
+    EXPECT_EQ(AchsenindexAusName(projekt, "Ekin"), 9);
+    EXPECT_THROW(AchsenindexAusName(projekt, "s"), Fehler);
 }
 
 } // namespace
