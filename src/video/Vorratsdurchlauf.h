@@ -14,8 +14,9 @@ namespace kinovark {
 // Der Durchlauf, der ein geöffnetes Video einmal vom ersten bis zum letzten Bild der Reihe nach
 // decodiert und jedes Bild im Bildvorrat ablegt. Er decodiert mit einer eigenen Quelle, die er
 // auf seinem Thread anlegt: der läuft mit der niedrigsten Priorität, und die Threads des
-// Decoders, die dabei entstehen, erben sie. Der Reihe nach decodiert ist jedes Bild richtig,
-// auch in Containern, in denen ein Sprung daneben landen kann (siehe Bildfolge).
+// Decoders und die Helfer beim Verdichten, die dabei entstehen, erben sie. Der Reihe nach decodiert
+// ist jedes Bild richtig, auch in Containern, in denen ein Sprung daneben landen kann (siehe
+// Bildfolge).
 //
 // Das Bild des Benutzers geht vor: bevor die Bildfolge selbst decodiert, ruft sie Vortritt().
 // Der Durchlauf beendet dann sein Bild und ruht, bis `ruhe` lang kein Vortritt mehr kam; jeder
@@ -56,7 +57,8 @@ public:
 private:
     using Uhr = std::chrono::steady_clock;
     void Schleife(const std::stop_token& halt);
-    Bildvorrat::Ablage Fuellen(FFMS_VideoSource& quelle, int anfang, const std::stop_token& halt);
+    Bildvorrat::Ablage Fuellen(FFMS_VideoSource& quelle, Bildvorrat::Helfer& helfer, int anfang,
+                               const std::stop_token& halt);
     bool AufWunschWarten(const std::stop_token& halt);
     int Neuanfang(FFMS_VideoSource& quelle);
     bool Ruhen(const std::stop_token& halt);
