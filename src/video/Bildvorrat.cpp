@@ -18,9 +18,10 @@
 namespace kinovark {
 namespace {
 
-// LZ4 im schnellen Modus: auf Full-HD-Bildern verdichtet es doppelt so schnell wie im
-// gewöhnlichen und legt dabei rund 5 % mehr ab. Entpackt wird gleich schnell.
-constexpr int Beschleunigung = 8;
+// LZ4 im schnellen Modus: auf Full-HD-Bildern verdichtet es fast doppelt so schnell wie im
+// gewöhnlichen und legt dabei rund ein Viertel mehr ab; entpackt wird sogar schneller. Neben
+// dem Decodieren ist das Verdichten die größte Arbeit des Durchlaufs.
+constexpr int Beschleunigung = 32;
 // Die Blöcke, in die verdichtet wird: groß genug für Dutzende Full-HD-Bilder, so dass der Rest
 // eines Blocks, in den das nächste Bild nicht mehr passt, kaum zählt. Ihre Seiten werden in
 // Stücken von `Vorlauf` im Voraus belegt, in einem Zug: Seite für Seite beim ersten Schreiben
@@ -129,9 +130,9 @@ Bildvorrat::~Bildvorrat() {
 }
 
 Bildvorrat::Helfer Bildvorrat::HelferAnlegen() {
-    const unsigned kerne = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const unsigned kerne = std::thread::hardware_concurrency();
     Helfer helfer;
-    for (unsigned i = 1; i < kerne; ++i) {
+    for (unsigned i = 1; i < std::clamp(kerne / 2, 1u, 4u); ++i) {
         helfer.push_back(std::make_unique<Hintergrundauftrag>());
     }
     return helfer;

@@ -43,6 +43,7 @@ struct Vorratsstand {
     int entpackt = 0;         // wie oft ein Bild aus dem Vorrat gezeigt wurde
     bool fertig = false;      // der Durchlauf ist zu Ende (alles da, kein Platz mehr, Fehler)
     bool ruht = false;        // der Durchlauf lässt gerade dem Benutzer den Vortritt
+    double sekunden = 0;      // vom ersten Bild des Durchlaufs bis zu seinem Ende (oder bis jetzt)
     QString datei;            // die Datei des Vorrats, solange es eine gibt
 };
 
@@ -70,8 +71,9 @@ public:
     // Die Threads, die beim Ablegen mitverdichten.
     using Helfer = std::vector<std::unique_ptr<Hintergrundauftrag>>;
 
-    // Ein Helfer je weiteren Kern, höchstens drei. Der ablegende Thread legt sie an, so dass
-    // sie seine Priorität erben.
+    // Ein Helfer je zwei weitere Kerne, höchstens drei: die übrigen Kerne braucht der Decoder.
+    // Auf zwei Kernen keiner, denn dort rechnet der Decoder schon auf beiden, und das Teilen
+    // kostete nur. Der ablegende Thread legt sie an, so dass sie seine Priorität erben.
     static Helfer HelferAnlegen();
 
     // Der Ordner im Zwischenspeicher des Benutzers, den alle Programme von Kinovark teilen.

@@ -17,15 +17,16 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Mit Vorrat teilt sich das Speicherbudget: drei Viertel für den Vorrat, ein Achtel für den
+// Mit Vorrat teilt sich das Speicherbudget: fünf Achtel für den Vorrat, ein Achtel für den
 // Bildspeicher der Quelle (die Bilder, die noch nicht im Vorrat liegen, und die voraus
-// decodierten), das letzte Achtel bleibt den Decodern der Quelle und des Durchlaufs.
+// decodierten), das letzte Viertel bleibt den Decodern der Quelle und des Durchlaufs, die bei
+// Full HD zusammen rund 200 MB halten.
 std::size_t Bildspeicheranteil(std::size_t budget) {
     return budget / 8;
 }
 
 std::size_t Vorratsanteil(std::size_t budget) {
-    return budget / 4 * 3;
+    return budget / 8 * 5;
 }
 
 bool Beschreibbar(const QImage& puffer) {

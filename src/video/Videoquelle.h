@@ -34,9 +34,9 @@ public:
     // es, sobald der Benutzer ein Video oder Projekt wählt.
     static void SpeicherVorbereiten();
     // Der Vorrat aller Bilder eines geöffneten Videos (siehe Bildvorrat), wie ihn das Fenster
-    // hält: im Arbeitsspeicher drei Viertel des Speicherbudgets, danach bis zu 4 GB in einer
+    // hält: im Arbeitsspeicher fünf Achtel des Speicherbudgets, danach bis zu 4 GB in einer
     // Datei im Zwischenspeicher des Benutzers. Ein Achtel bekommt der Bildspeicher der Quelle,
-    // das letzte Achtel bleibt den Decodern: so belegt alles zusammen kaum mehr als das Budget.
+    // das letzte Viertel bleibt den Decodern: so belegt alles zusammen kaum mehr als das Budget.
     static Vorratseinstellung StandardVorrat();
 
     // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads). Mit Vorrat

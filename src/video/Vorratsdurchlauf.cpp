@@ -59,6 +59,14 @@ bool Vorratsdurchlauf::Ruht() const {
     return !fertig_ && Uhr::now() < ruheBis_;
 }
 
+double Vorratsdurchlauf::Sekunden() const {
+    const std::lock_guard lock(sperre_);
+    if (beginn_ == Uhr::time_point{}) {
+        return 0;
+    }
+    return std::chrono::duration<double>((fertig_ ? ende_ : Uhr::now()) - beginn_).count();
+}
+
 // Wartet, solange der Benutzer Vortritt hat; false, wenn der Durchlauf enden soll.
 bool Vorratsdurchlauf::Ruhen(const std::stop_token& halt) {
     std::unique_lock lock(sperre_);
@@ -73,6 +81,7 @@ void Vorratsdurchlauf::Beenden() {
     {
         const std::lock_guard lock(sperre_);
         fertig_ = true;
+        ende_ = Uhr::now();
     }
     signal_.notify_all();
 }
@@ -84,6 +93,10 @@ void Vorratsdurchlauf::Schleife(const std::stop_token& halt) {
     setpriority(PRIO_PROCESS, id_t(gettid()), 19);
     if (!Ruhen(halt)) {
         return Beenden();
+    }
+    {
+        const std::lock_guard lock(sperre_);
+        beginn_ = Uhr::now();
     }
     try {
         const FfmsVideoquelle quelle = bau_();
@@ -139,6 +152,7 @@ Bildvorrat::Ablage Vorratsdurchlauf::Fuellen(FFMS_VideoSource& quelle, Bildvorra
 bool Vorratsdurchlauf::AufWunschWarten(const std::stop_token& halt) {
     std::unique_lock lock(sperre_);
     fertig_ = true;
+    ende_ = Uhr::now();
     wartetAufWunsch_ = true;
     signal_.notify_all();
     return signal_.wait(lock, halt, [&] { return !wartetAufWunsch_; });

@@ -53,6 +53,8 @@ public:
     void Abwarten(int mindestens);
     bool Fertig() const;
     bool Ruht() const;
+    // Sekunden vom Beginn des Decodierens bis zum Ende (solange er läuft: bis jetzt).
+    double Sekunden() const;
 
 private:
     using Uhr = std::chrono::steady_clock;
@@ -73,6 +75,7 @@ private:
     mutable std::mutex sperre_;
     std::condition_variable_any signal_;
     Uhr::time_point ruheBis_;
+    Uhr::time_point beginn_{}, ende_{};
     int abgelegt_ = 0;
     bool fertig_ = false;
     bool wartetAufWunsch_ = false;
