@@ -140,8 +140,8 @@ Bildvorrat::Helfer Bildvorrat::HelferAnlegen() {
 
 // Verdichtet jeden Streifen direkt aus dem Speicher des Decoders an einen eigenen Ort hinter den
 // Bildern des laufenden Blocks, Thread w die Streifen w, w + Threads, … (so verteilt sich jede
-// Ebene auf alle), und schiebt die Ergebnisse danach lückenlos aneinander. Liefert ihren Anfang
-// (nullptr bei einem Fehler) und in `summe` ihre Bytes.
+// Ebene auf alle), und schiebt die Ergebnisse der Helfer danach lückenlos aneinander. Liefert ihren
+// Anfang (nullptr bei einem Fehler) und in `summe` ihre Bytes.
 const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintrag& eintrag,
                                       std::size_t& summe) {
     eintrag.teile = int(helfer.size()) + 1;
@@ -157,9 +157,16 @@ const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintr
     if (!ziel) {
         return nullptr;
     }
+    // Ohne Helfer kommt jeder Streifen gleich hinter den vorigen, und nichts ist zu verschieben.
+    const bool allein = helfer.empty();
     const auto verdichte = [&](int thread) {
         for (int i = thread; i < anzahl; i += eintrag.teile) {
             const Streifen& s = streifen[std::size_t(i)];
+            if (allein && i > 0) {
+                orte[std::size_t(i)] =
+                    orte[std::size_t(i - 1)] +
+                    std::size_t(std::max(0, eintrag.verdichtet[std::size_t(i - 1)]));
+            }
             eintrag.verdichtet[std::size_t(i)] =
                 LZ4_compress_fast(reinterpret_cast<const char*>(bild.ebenen[s.ebene] + s.von),
                                   reinterpret_cast<char*>(ziel + orte[std::size_t(i)]),
@@ -179,7 +186,9 @@ const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintr
         if (bytes <= 0) {
             return nullptr;
         }
-        std::memmove(ziel + summe, ziel + orte[std::size_t(i)], std::size_t(bytes));
+        if (orte[std::size_t(i)] != summe) {
+            std::memmove(ziel + summe, ziel + orte[std::size_t(i)], std::size_t(bytes));
+        }
         summe += std::size_t(bytes);
     }
     return ziel;
