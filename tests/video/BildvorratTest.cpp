@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -327,7 +328,8 @@ TEST(VorratAufraeumen, LoeschtNurDieDateienBeendeterProzesse) {
     EXPECT_TRUE(QFile::exists(fremd));
 }
 
-// kinovark-cli vorrat füllt den Vorrat mit so vielen Bildern, wie ffprobe im Video zählt.
+// kinovark-cli vorrat füllt den Vorrat mit so vielen Bildern, wie ffprobe im Video zählt, und
+// meldet mit Nachlauf zuletzt die Rechenzeit danach.
 TEST(KinovarkCliVorrat, MeldetAlleBilderDesVideos) {
     QTemporaryDir zwischenspeicher;
     const QString pfad = Testvideos::Hole(Art::Mpeg4Avi).pfad;
@@ -335,12 +337,17 @@ TEST(KinovarkCliVorrat, MeldetAlleBilderDesVideos) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), zwischenspeicher.path());
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(KINOVARK_CLI), {QStringLiteral("vorrat"), pfad});
+    prozess.start(
+        QStringLiteral(KINOVARK_CLI),
+        {QStringLiteral("vorrat"), pfad, QStringLiteral("--nachlauf"), QStringLiteral("1")});
     ASSERT_TRUE(prozess.waitForFinished(60000));
     ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
     const QString ausgabe = QString::fromUtf8(prozess.readAllStandardOutput());
     const qsizetype anzahl = qsizetype(ffmpegreferenz::Bildzeiten(pfad).size());
     EXPECT_TRUE(ausgabe.startsWith(QStringLiteral("Bilder im Vorrat: %1 von %1\n").arg(anzahl)))
+        << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(
+        QRegularExpression(QStringLiteral("\nRechenzeit danach: \\d+\\.\\d\\d % eines Kerns\n$"))))
         << ausgabe.toStdString();
     EXPECT_TRUE(QDir(zwischenspeicher.path() + QStringLiteral("/kinovark/bildvorrat")).isEmpty());
 }
