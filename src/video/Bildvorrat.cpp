@@ -144,7 +144,7 @@ Bildvorrat::Helfer Bildvorrat::HelferAnlegen() {
 // Anfang (nullptr bei einem Fehler) und in `summe` ihre Bytes.
 const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintrag& eintrag,
                                       std::size_t& summe) {
-    eintrag.teile = int(helfer.size()) + 1;
+    eintrag.teile = std::min(int(helfer.size()) + 1, StreifenHoechstens / 4);
     Streifenliste streifen;
     const int anzahl = Einteilen(bild, eintrag.teile, streifen);
     std::array<std::size_t, StreifenHoechstens> orte{};
@@ -158,7 +158,7 @@ const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintr
         return nullptr;
     }
     // Ohne Helfer kommt jeder Streifen gleich hinter den vorigen, und nichts ist zu verschieben.
-    const bool allein = helfer.empty();
+    const bool allein = eintrag.teile == 1;
     const auto verdichte = [&](int thread) {
         for (int i = thread; i < anzahl; i += eintrag.teile) {
             const Streifen& s = streifen[std::size_t(i)];
@@ -173,12 +173,13 @@ const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintr
                                   int(s.bytes), LZ4_compressBound(int(s.bytes)), Beschleunigung);
         }
     };
-    for (std::size_t h = 0; h < helfer.size(); ++h) {
+    const auto mit = std::size_t(eintrag.teile - 1);
+    for (std::size_t h = 0; h < mit; ++h) {
         helfer[h]->Starte([&verdichte, thread = int(h) + 1] { verdichte(thread); });
     }
     verdichte(0);
-    for (const auto& h : helfer) {
-        h->Warte();
+    for (std::size_t h = 0; h < mit; ++h) {
+        helfer[h]->Warte();
     }
     summe = 0;
     for (int i = 0; i < anzahl; ++i) {
