@@ -435,6 +435,20 @@ BENCHMARK_CAPTURE(NachDemDurchlauf, ReglerZiehen, 0, 5, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(200);
 
+// Nach dem Durchlauf rechnet nichts mehr im Hintergrund: die Rechenzeit des ganzen Prozesses
+// über zehn Sekunden, in denen niemand ein Bild holt, in Prozent eines Kerns.
+void NachDemDurchlaufUntaetig(benchmark::State& zustand) {
+    GefuellteQuelle(0);
+    double prozent = 0;
+    for (auto _ : zustand) {
+        const Dauer dauer = Miss([] { std::this_thread::sleep_for(std::chrono::seconds(10)); });
+        zustand.SetIterationTime(dauer.wand);
+        prozent = 100 * dauer.rechnen / dauer.wand;
+    }
+    zustand.counters["Prozent_eines_Kerns"] = prozent;
+}
+BENCHMARK(NachDemDurchlaufUntaetig)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv) {

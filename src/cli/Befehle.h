@@ -50,8 +50,9 @@ int BefehlVerfolgen(const QStringList& argumente);
 // Bildnummer, ganze ms und genaue ms.
 int BefehlSchritte(const QStringList& argumente);
 
-// kinovark-cli vorrat VIDEO [--speicher MB]: decodiert das Video ganz in den Vorrat aller Bilder
-// und meldet Bilder, verdichtete Größe, Arbeitsspeicher, Datei und Dauer.
+// kinovark-cli vorrat VIDEO [--speicher MB] [--nachlauf SEKUNDEN]: decodiert das Video ganz in den
+// Vorrat aller Bilder und meldet Bilder, verdichtete Größe, Arbeitsspeicher, Datei, Dauer und den
+// höchsten Arbeitsspeicher des Prozesses; mit Nachlauf danach die Rechenzeit in dieser Zeit.
 int BefehlVorrat(const QStringList& argumente);
 
 } // namespace kinovark

@@ -6,29 +6,57 @@
 #include "video/Videoquelle.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <sys/resource.h>
 
 namespace kinovark {
 
 namespace {
 
-const QString kAufruf = QStringLiteral("Aufruf: kinovark-cli vorrat VIDEO [--speicher MB]\n");
+const QString kAufruf =
+    QStringLiteral("Aufruf: kinovark-cli vorrat VIDEO [--speicher MB] [--nachlauf SEKUNDEN]\n");
 
 struct Vorratsaufruf {
     QString video;
     Vorratseinstellung einstellung = Videoquelle::StandardVorrat();
+    int32_t nachlauf = 0;
 };
+
+int32_t NichtNegativ(const QStringList& argumente, qsizetype& i, const QString& was) {
+    if (++i == argumente.size())
+        throw Fehler(kAufruf);
+    const int32_t wert = LiesIntegerwert(argumente[i]);
+    if (wert < 0)
+        throw Fehler(QStringLiteral("%1 darf nicht negativ sein.").arg(was));
+    return wert;
+}
+
+// Rechenzeit des ganzen Prozesses in Sekunden.
+double Rechenzeit() {
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    const auto sekunden = [](const timeval& t) {
+        return double(t.tv_sec) + double(t.tv_usec) * 1e-6;
+    };
+    return sekunden(verbrauch.ru_utime) + sekunden(verbrauch.ru_stime);
+}
+
+// Der höchste Arbeitsspeicher, den der Prozess bisher belegte, in Bytes.
+std::size_t HoechsterSpeicher() {
+    rusage verbrauch{};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    return std::size_t(verbrauch.ru_maxrss) * 1024;
+}
 
 Vorratsaufruf LiesAufruf(const QStringList& argumente) {
     Vorratsaufruf aufruf;
     for (qsizetype i = 0; i < argumente.size(); ++i) {
         const QString& argument = argumente[i];
         if (argument == QLatin1String("--speicher")) {
-            if (++i == argumente.size())
-                throw Fehler(kAufruf);
-            const int32_t mb = LiesIntegerwert(argumente[i]);
-            if (mb < 0)
-                throw Fehler(QStringLiteral("Der Speicher darf nicht negativ sein."));
-            aufruf.einstellung.grenzen.speicher = std::size_t(mb) << 20;
+            aufruf.einstellung.grenzen.speicher =
+                std::size_t(NichtNegativ(argumente, i, QStringLiteral("Der Speicher"))) << 20;
+        } else if (argument == QLatin1String("--nachlauf")) {
+            aufruf.nachlauf = NichtNegativ(argumente, i, QStringLiteral("Der Nachlauf"));
         } else if (aufruf.video.isEmpty() && !argument.startsWith(QLatin1String("--"))) {
             aufruf.video = argument;
         } else {
@@ -48,6 +76,7 @@ QString Megabyte(std::size_t bytes) {
 
 // Decodiert das Video einmal ganz in den Vorrat, wie das Fenster es im Hintergrund tut, und
 // meldet, was er belegt und wie lange es dauerte; Dezimalpunkt, damit Skripte es lesen können.
+// Mit Nachlauf wartet es danach und meldet, wie viel der Prozess in der Zeit noch rechnete.
 void Vorrat(const Vorratsaufruf& aufruf) {
     Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), 0, aufruf.einstellung);
     QElapsedTimer uhr;
@@ -62,7 +91,8 @@ void Vorrat(const Vorratsaufruf& aufruf) {
                             "Verdichtet: %3 MB, %4 KB je Bild, %5 % der Rohdaten\n"
                             "Im Arbeitsspeicher: %6 MB\n"
                             "In der Datei: %7 MB\n"
-                            "Dauer: %8 s\n")
+                            "Dauer: %8 s, davon der Durchlauf %9 s\n"
+                            "Höchster Arbeitsspeicher des Prozesses: %10 MB\n")
                  .arg(stand.bilder)
                  .arg(stand.anzahl)
                  .arg(Megabyte(verdichtet))
@@ -71,7 +101,16 @@ void Vorrat(const Vorratsaufruf& aufruf) {
                       'f', 1)
                  .arg(Megabyte(stand.speicherBytes))
                  .arg(Megabyte(stand.platteBytes))
-                 .arg(sekunden, 0, 'f', 2));
+                 .arg(sekunden, 0, 'f', 2)
+                 .arg(stand.sekunden, 0, 'f', 2)
+                 .arg(Megabyte(HoechsterSpeicher())));
+    if (aufruf.nachlauf > 0) {
+        const double vorher = Rechenzeit();
+        uhr.restart();
+        QThread::sleep(static_cast<unsigned long>(aufruf.nachlauf));
+        const double prozent = 100 * (Rechenzeit() - vorher) / (double(uhr.nsecsElapsed()) * 1e-9);
+        Ausgeben(QStringLiteral("Rechenzeit danach: %1 % eines Kerns\n").arg(prozent, 0, 'f', 2));
+    }
 }
 
 } // namespace

@@ -60,8 +60,9 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "                           die Bilder, auf die Klicks mit automatischem Fortschritt "
      "fallen: Bild, ms, genaue ms"},
     {"vorrat",
-     "vorrat VIDEO [--speicher MB]   decodiert das Video ganz in den Vorrat aller Bilder: "
-     "Bilder, Größe, Dauer"},
+     "vorrat VIDEO [--speicher MB] [--nachlauf SEKUNDEN]\n"
+     "                           decodiert das Video ganz in den Vorrat aller Bilder: "
+     "Bilder, Größe, Dauer, Speicher; Rechenzeit danach"},
 };
 
 int Aufrufhilfe() {

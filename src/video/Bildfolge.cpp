@@ -139,6 +139,7 @@ Vorratsstand Bildfolge::VorratStand() const {
         stand = vorrat_->Stand();
         stand.fertig = durchlauf_->Fertig();
         stand.ruht = durchlauf_->Ruht();
+        stand.sekunden = durchlauf_->Sekunden();
     } else {
         stand.anzahl = Anzahl();
         stand.fertig = true;

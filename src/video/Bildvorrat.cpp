@@ -4,16 +4,57 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <lz4.h>
+#include <sys/mman.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kinovark {
 namespace {
+
+// LZ4 im schnellen Modus: auf Full-HD-Bildern verdichtet es fast doppelt so schnell wie im
+// gewöhnlichen und legt dabei rund ein Viertel mehr ab; entpackt wird sogar schneller. Neben
+// dem Decodieren ist das Verdichten die größte Arbeit des Durchlaufs.
+constexpr int Beschleunigung = 32;
+// Die Blöcke, in die verdichtet wird: groß genug für Dutzende Full-HD-Bilder, so dass der Rest
+// eines Blocks, in den das nächste Bild nicht mehr passt, kaum zählt. Ihre Seiten werden in
+// Stücken von `Vorlauf` im Voraus belegt, in einem Zug: Seite für Seite beim ersten Schreiben
+// kostete es ein Vielfaches.
+constexpr std::size_t Blockgroesse = std::size_t(128) << 20;
+constexpr std::size_t Vorlauf = std::size_t(4) << 20;
+
+// Ein Stück einer Ebene, das für sich verdichtet wird.
+struct Streifen {
+    int ebene = 0;
+    std::size_t von = 0;
+    std::size_t bytes = 0;
+};
+using Streifenliste = std::array<Streifen, 16>;
+
+// Teilt jede Ebene in `teile` gleich große Streifen, Ebene für Ebene; liefert ihre Zahl.
+int Einteilen(const Rohbild& bild, int teile, Streifenliste& streifen) {
+    int anzahl = 0;
+    for (int e = 0; e < 4; ++e) {
+        const std::size_t bytes = bild.ebenenBytes[e];
+        for (int t = 0; t < teile && bytes; ++t) {
+            const std::size_t von = bytes * std::size_t(t) / std::size_t(teile);
+            streifen[std::size_t(anzahl++)] = {
+                e, von, bytes * std::size_t(t + 1) / std::size_t(teile) - von};
+        }
+    }
+    return anzahl;
+}
+
+std::size_t AufSeiten(std::size_t bytes) {
+    const auto seite = std::size_t(sysconf(_SC_PAGESIZE));
+    return (bytes + seite - 1) / seite * seite;
+}
 
 const QString Namensmuster = QStringLiteral("kinovark-bildvorrat-*-*.bin");
 
@@ -83,33 +124,75 @@ Bildvorrat::~Bildvorrat() {
         close(datei_);
         QFile::remove(dateipfad_);
     }
+    for (const Block& block : bloecke_) {
+        munmap(block.anfang, block.groesse);
+    }
 }
 
-// Jede Ebene für sich, direkt aus dem Speicher des Decoders: keine Kopie vor dem Verdichten.
-bool Bildvorrat::Verdichten(const Rohbild& bild, std::array<int, 4>& groessen, std::size_t& summe) {
-    summe = 0;
+Bildvorrat::Helfer Bildvorrat::HelferAnlegen() {
+    const unsigned kerne = std::thread::hardware_concurrency();
+    Helfer helfer;
+    for (unsigned i = 1; i < std::clamp(kerne / 2, 1u, 4u); ++i) {
+        helfer.push_back(std::make_unique<Hintergrundauftrag>());
+    }
+    return helfer;
+}
+
+// Verdichtet jeden Streifen direkt aus dem Speicher des Decoders an einen eigenen Ort hinter den
+// Bildern des laufenden Blocks, Thread w die Streifen w, w + Threads, … (so verteilt sich jede
+// Ebene auf alle), und schiebt die Ergebnisse der Helfer danach lückenlos aneinander. Liefert ihren
+// Anfang (nullptr bei einem Fehler) und in `summe` ihre Bytes.
+const uint8_t* Bildvorrat::Verdichten(const Rohbild& bild, Helfer& helfer, Eintrag& eintrag,
+                                      std::size_t& summe) {
+    eintrag.teile = std::min(int(helfer.size()) + 1, StreifenHoechstens / 4);
+    Streifenliste streifen;
+    const int anzahl = Einteilen(bild, eintrag.teile, streifen);
+    std::array<std::size_t, StreifenHoechstens> orte{};
     std::size_t schranke = 0;
-    for (const std::size_t bytes : bild.ebenenBytes) {
-        schranke += bytes ? std::size_t(LZ4_compressBound(int(bytes))) : 0;
+    for (int i = 0; i < anzahl; ++i) {
+        orte[std::size_t(i)] = schranke;
+        schranke += std::size_t(LZ4_compressBound(int(streifen[std::size_t(i)].bytes)));
     }
-    if (verdichtet_.size() < schranke) {
-        verdichtet_.resize(schranke);
+    uint8_t* ziel = Schreibplatz(schranke);
+    if (!ziel) {
+        return nullptr;
     }
-    for (int e = 0; e < 4; ++e) {
-        groessen[e] = 0;
-        if (!bild.ebenenBytes[e]) {
-            continue;
+    // Ohne Helfer kommt jeder Streifen gleich hinter den vorigen, und nichts ist zu verschieben.
+    const bool allein = eintrag.teile == 1;
+    const auto verdichte = [&](int thread) {
+        for (int i = thread; i < anzahl; i += eintrag.teile) {
+            const Streifen& s = streifen[std::size_t(i)];
+            if (allein && i > 0) {
+                orte[std::size_t(i)] =
+                    orte[std::size_t(i - 1)] +
+                    std::size_t(std::max(0, eintrag.verdichtet[std::size_t(i - 1)]));
+            }
+            eintrag.verdichtet[std::size_t(i)] =
+                LZ4_compress_fast(reinterpret_cast<const char*>(bild.ebenen[s.ebene] + s.von),
+                                  reinterpret_cast<char*>(ziel + orte[std::size_t(i)]),
+                                  int(s.bytes), LZ4_compressBound(int(s.bytes)), Beschleunigung);
         }
-        const int bytes = int(bild.ebenenBytes[e]);
-        groessen[e] = LZ4_compress_default(reinterpret_cast<const char*>(bild.ebenen[e]),
-                                           reinterpret_cast<char*>(verdichtet_.data() + summe),
-                                           bytes, LZ4_compressBound(bytes));
-        if (groessen[e] <= 0) {
-            return false;
-        }
-        summe += std::size_t(groessen[e]);
+    };
+    const auto mit = std::size_t(eintrag.teile - 1);
+    for (std::size_t h = 0; h < mit; ++h) {
+        helfer[h]->Starte([&verdichte, thread = int(h) + 1] { verdichte(thread); });
     }
-    return true;
+    verdichte(0);
+    for (std::size_t h = 0; h < mit; ++h) {
+        helfer[h]->Warte();
+    }
+    summe = 0;
+    for (int i = 0; i < anzahl; ++i) {
+        const int bytes = eintrag.verdichtet[std::size_t(i)];
+        if (bytes <= 0) {
+            return nullptr;
+        }
+        if (orte[std::size_t(i)] != summe) {
+            std::memmove(ziel + summe, ziel + orte[std::size_t(i)], std::size_t(bytes));
+        }
+        summe += std::size_t(bytes);
+    }
+    return ziel;
 }
 
 // Die Datei entsteht erst, wenn der Arbeitsspeicher voll ist. Sie belegt höchstens die Hälfte
@@ -133,7 +216,33 @@ bool Bildvorrat::DateiAnlegen() {
     return true;
 }
 
-bool Bildvorrat::InDatei(std::size_t bytes, int64_t& versatz) {
+// Platz für `bytes` Bytes hinter den Bildern des laufenden Blocks, die Seiten schon belegt;
+// nullptr, wenn kein Block mehr anzulegen ist. Ein Bild, das dort nicht in den Arbeitsspeicher
+// passt, geht von dort in die Datei, und der Platz bleibt für das nächste.
+uint8_t* Bildvorrat::Schreibplatz(std::size_t bytes) {
+    while (block_ < bloecke_.size() && bloecke_[block_].groesse - bloecke_[block_].belegt < bytes) {
+        ++block_;
+    }
+    if (block_ == bloecke_.size()) {
+        const std::size_t groesse = std::max(Blockgroesse, AufSeiten(bytes));
+        void* bereich = mmap(nullptr, groesse, PROT_READ | PROT_WRITE,
+                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (bereich == MAP_FAILED) {
+            return nullptr;
+        }
+        bloecke_.push_back({static_cast<uint8_t*>(bereich), groesse});
+    }
+    Block& block = bloecke_[block_];
+    if (block.belegt + bytes > block.beschrieben) {
+        // Ohne MADV_POPULATE_WRITE (vor Linux 5.14) belegt das erste Schreiben die Seiten.
+        const std::size_t bis = std::min(block.groesse, AufSeiten(block.belegt + bytes + Vorlauf));
+        madvise(block.anfang + block.beschrieben, bis - block.beschrieben, MADV_POPULATE_WRITE);
+        block.beschrieben = bis;
+    }
+    return block.anfang + block.belegt;
+}
+
+bool Bildvorrat::InDatei(const uint8_t* daten, std::size_t bytes, int64_t& versatz) {
     if (dateiDefekt_ || dateiEnde_ + bytes > grenzen_.platte) {
         return false;
     }
@@ -141,7 +250,7 @@ bool Bildvorrat::InDatei(std::size_t bytes, int64_t& versatz) {
         dateiDefekt_ = true;
         return false;
     }
-    if (!GanzSchreiben(datei_, verdichtet_.data(), bytes, int64_t(dateiEnde_))) {
+    if (!GanzSchreiben(datei_, daten, bytes, int64_t(dateiEnde_))) {
         dateiDefekt_ = true;
         return false;
     }
@@ -149,21 +258,22 @@ bool Bildvorrat::InDatei(std::size_t bytes, int64_t& versatz) {
     return true;
 }
 
-Bildvorrat::Ablage Bildvorrat::Ablegen(int nummer, const Rohbild& bild) {
+Bildvorrat::Ablage Bildvorrat::Ablegen(int nummer, const Rohbild& bild, Helfer& helfer) {
     if (nummer < 0 || std::size_t(nummer) >= eintraege_.size()) {
         return Ablage::Fehler;
     }
     Eintrag neu;
     std::size_t summe = 0;
-    if (!Verdichten(bild, neu.verdichtet, summe)) {
+    const uint8_t* verdichtet = Verdichten(bild, helfer, neu, summe);
+    if (!verdichtet) {
         return Ablage::Fehler;
     }
     neu.kopf = bild;
     neu.kopf.ebenen = {};
     if (speicherBytes_ + summe <= grenzen_.speicher) {
-        neu.speicher = std::make_unique_for_overwrite<uint8_t[]>(summe);
-        std::memcpy(neu.speicher.get(), verdichtet_.data(), summe);
-    } else if (!InDatei(summe, neu.versatz)) {
+        neu.speicher = verdichtet;
+        bloecke_[block_].belegt += summe;
+    } else if (!InDatei(verdichtet, summe, neu.versatz)) {
         return dateiDefekt_ ? Ablage::Fehler : Ablage::Voll;
     }
     const std::lock_guard lock(sperre_);
@@ -180,6 +290,10 @@ void Bildvorrat::Leeren() {
     for (Eintrag& eintrag : eintraege_) {
         eintrag = Eintrag();
     }
+    for (Block& block : bloecke_) {
+        block.belegt = 0;
+    }
+    block_ = 0;
     bilder_ = 0;
     speicherBytes_ = 0;
     rohBytes_ = 0;
@@ -201,7 +315,7 @@ bool Bildvorrat::Holen(int nummer, std::vector<uint8_t>& puffer, Rohbild& bild) 
         return false;
     }
     const Eintrag& eintrag = eintraege_[std::size_t(nummer)];
-    const uint8_t* verdichtet = eintrag.speicher.get();
+    const uint8_t* verdichtet = eintrag.speicher;
     if (!verdichtet) {
         if (eintrag.versatz < 0) {
             return false;
@@ -221,20 +335,26 @@ bool Bildvorrat::Holen(int nummer, std::vector<uint8_t>& puffer, Rohbild& bild) 
         puffer.resize(kopf.Bytes());
     }
     bild = kopf;
+    std::array<uint8_t*, 4> ebenen{};
     uint8_t* ziel = puffer.data();
     for (int e = 0; e < 4; ++e) {
-        if (!kopf.ebenenBytes[e]) {
-            continue;
+        if (kopf.ebenenBytes[e]) {
+            ebenen[e] = ziel;
+            bild.ebenen[e] = ziel;
+            ziel += kopf.ebenenBytes[e];
         }
-        const int bytes = int(kopf.ebenenBytes[e]);
+    }
+    Streifenliste streifen;
+    const int anzahl = Einteilen(kopf, eintrag.teile, streifen);
+    for (int i = 0; i < anzahl; ++i) {
+        const Streifen& s = streifen[std::size_t(i)];
+        const int bytes = eintrag.verdichtet[std::size_t(i)];
         if (LZ4_decompress_safe(reinterpret_cast<const char*>(verdichtet),
-                                reinterpret_cast<char*>(ziel), eintrag.verdichtet[e],
-                                bytes) != bytes) {
+                                reinterpret_cast<char*>(ebenen[s.ebene] + s.von), bytes,
+                                int(s.bytes)) != int(s.bytes)) {
             return false;
         }
-        bild.ebenen[e] = ziel;
-        ziel += bytes;
-        verdichtet += eintrag.verdichtet[e];
+        verdichtet += bytes;
     }
     ++entpackt_;
     return true;

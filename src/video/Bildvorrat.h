@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Hintergrundauftrag.h"
 #include "video/Rohbild.h"
 
 #include <QString>
@@ -42,6 +43,7 @@ struct Vorratsstand {
     int entpackt = 0;         // wie oft ein Bild aus dem Vorrat gezeigt wurde
     bool fertig = false;      // der Durchlauf ist zu Ende (alles da, kein Platz mehr, Fehler)
     bool ruht = false;        // der Durchlauf lässt gerade dem Benutzer den Vortritt
+    double sekunden = 0;      // vom ersten Bild des Durchlaufs bis zu seinem Ende (oder bis jetzt)
     QString datei;            // die Datei des Vorrats, solange es eine gibt
 };
 
@@ -49,6 +51,12 @@ struct Vorratsstand {
 // liefert, jede für sich mit LZ4 verdichtet. Entpackt ergeben sie Byte für Byte dasselbe Rohbild,
 // also nach der Wandlung dasselbe Bild wie frisch decodiert. LZ4 entpackt ein Full-HD-Bild in
 // rund einer Millisekunde; ein Sprung kostet damit kaum mehr als die Wandlung nach RGB.
+//
+// Verdichtet wird mit LZ4 im schnellen Modus direkt an das Ende eines großen, vorab belegten
+// Speicherblocks: kein Bild fordert eigenen Speicher an, keines wird vor oder nach dem
+// Verdichten kopiert. Jede Ebene wird dabei in Streifen geteilt, die der ablegende Thread und
+// seine Helfer zugleich verdichten; auf mehreren Kernen hält das Verdichten so mit dem
+// Decoder Schritt, der seine Bilder ebenfalls auf alle Kerne verteilt.
 //
 // Die Bilder liegen im Arbeitsspeicher bis zu dessen Grenze, danach in einer Datei im Ordner
 // der Grenzen, die mit dem Vorrat gelöscht wird. Ihr Name trägt die Prozessnummer, so dass
@@ -60,6 +68,13 @@ struct Vorratsstand {
 class Bildvorrat {
 public:
     enum class Ablage { Gelungen, Voll, Fehler };
+    // Die Threads, die beim Ablegen mitverdichten.
+    using Helfer = std::vector<std::unique_ptr<Hintergrundauftrag>>;
+
+    // Ein Helfer je zwei weitere Kerne, höchstens drei: die übrigen Kerne braucht der Decoder.
+    // Auf zwei Kernen keiner, denn dort rechnet der Decoder schon auf beiden, und das Teilen
+    // kostete nur. Der ablegende Thread legt sie an, so dass sie seine Priorität erben.
+    static Helfer HelferAnlegen();
 
     // Der Ordner im Zwischenspeicher des Benutzers, den alle Programme von Kinovark teilen.
     static QString StandardOrdner();
@@ -73,7 +88,7 @@ public:
 
     // Verdichtet das Bild und nimmt es auf. Voll: das Budget ist ausgeschöpft; Fehler: die Datei
     // ließ sich nicht anlegen oder schreiben, der Vorrat nimmt nichts mehr auf.
-    Ablage Ablegen(int nummer, const Rohbild& bild);
+    Ablage Ablegen(int nummer, const Rohbild& bild, Helfer& helfer);
     // Wirft alle Bilder hinaus; die Datei wird von vorn wieder beschrieben.
     void Leeren();
     // Entpackt das Bild nach `puffer`; `bild` zeigt danach dorthin. false: nicht im Vorrat.
@@ -84,14 +99,25 @@ public:
     std::vector<std::pair<int, int>> Laeufe() const;
 
 private:
+    static constexpr int StreifenHoechstens = 16; // 4 Ebenen zu je höchstens 4 Streifen
     struct Eintrag {
-        Rohbild kopf; // Format und Größen; die Ebenen zeigen nirgendwohin
-        std::array<int, 4> verdichtet{};
-        std::unique_ptr<uint8_t[]> speicher; // im Arbeitsspeicher, sonst:
-        int64_t versatz = -1;                // Ort in der Datei
+        Rohbild kopf;  // Format und Größen; die Ebenen zeigen nirgendwohin
+        int teile = 1; // Streifen je Ebene
+        std::array<int, StreifenHoechstens> verdichtet{}; // Bytes je Streifen, Ebene für Ebene
+        const uint8_t* speicher = nullptr;                // in einem Block, sonst:
+        int64_t versatz = -1;                             // Ort in der Datei
     };
-    bool Verdichten(const Rohbild& bild, std::array<int, 4>& groessen, std::size_t& summe);
-    bool InDatei(std::size_t bytes, int64_t& versatz);
+    // Ein Stück Arbeitsspeicher, in das die Bilder der Reihe nach verdichtet werden.
+    struct Block {
+        uint8_t* anfang = nullptr;
+        std::size_t groesse = 0;
+        std::size_t belegt = 0;      // Bytes der Bilder darin
+        std::size_t beschrieben = 0; // bis hier sind die Seiten belegt
+    };
+    const uint8_t* Verdichten(const Rohbild& bild, Helfer& helfer, Eintrag& eintrag,
+                              std::size_t& summe);
+    uint8_t* Schreibplatz(std::size_t bytes);
+    bool InDatei(const uint8_t* daten, std::size_t bytes, int64_t& versatz);
     bool DateiAnlegen();
 
     Vorratsgrenzen grenzen_;
@@ -103,7 +129,8 @@ private:
     std::size_t rohBytes_ = 0;
     std::vector<uint8_t> gelesen_; // verdichtete Bytes aus der Datei, nur unter der Sperre
     // Nur der ablegende Thread:
-    std::vector<uint8_t> verdichtet_;
+    std::vector<Block> bloecke_;
+    std::size_t block_ = 0; // der Block, in den verdichtet wird
     int datei_ = -1;
     bool dateiDefekt_ = false;
     std::size_t dateiEnde_ = 0;

@@ -16,7 +16,7 @@ constexpr Befehlszustand kPunkteOhneVideo{false, true};
 } // namespace
 
 Sitzung::Sitzung(QObject* eltern, std::size_t speicherbudget, const QString& wiederherstellungspfad)
-    : QObject(eltern), video_(speicherbudget),
+    : QObject(eltern), video_(speicherbudget, 0, Videoquelle::StandardVorrat()),
       wiederherstellung_(steuerung_, wiederherstellungspfad) {
     // Die Quelle rechnet mit dem Zeitlupenfaktor des Projekts; sie erfährt ihn vor jeder
     // Ansicht, die danach Bilder holt.

@@ -17,6 +17,18 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
+// Mit Vorrat teilt sich das Speicherbudget: fünf Achtel für den Vorrat, ein Achtel für den
+// Bildspeicher der Quelle (die Bilder, die noch nicht im Vorrat liegen, und die voraus
+// decodierten), das letzte Viertel bleibt den Decodern der Quelle und des Durchlaufs, die bei
+// Full HD zusammen rund 200 MB halten.
+std::size_t Bildspeicheranteil(std::size_t budget) {
+    return budget / 8;
+}
+
+std::size_t Vorratsanteil(std::size_t budget) {
+    return budget / 8 * 5;
+}
+
 bool Beschreibbar(const QImage& puffer) {
     return puffer.isNull() || puffer.isDetached();
 }
@@ -54,21 +66,22 @@ std::size_t Videoquelle::StandardSpeicherbudget() {
 }
 
 void Videoquelle::SpeicherVorbereiten() {
-    Bildspeicher::Vorbereiten(StandardSpeicherbudget());
+    Bildspeicher::Vorbereiten(Bildspeicheranteil(StandardSpeicherbudget()));
 }
 
 Vorratseinstellung Videoquelle::StandardVorrat() {
     constexpr std::size_t GB = std::size_t(1) << 30;
     return {.an = true,
-            .grenzen = {.speicher = StandardSpeicherbudget(),
+            .grenzen = {.speicher = Vorratsanteil(StandardSpeicherbudget()),
                         .platte = 4 * GB,
                         .ordner = Bildvorrat::StandardOrdner()}};
 }
 
 Videoquelle::Videoquelle(std::size_t speicherbudget, int decoderthreads, Vorratseinstellung vorrat)
-    : z_(std::make_unique<Zustand>(
-          speicherbudget, decoderthreads > 0 ? decoderthreads : Bildfolge::StandardDecoderthreads(),
-          std::move(vorrat))) {
+    : z_(std::make_unique<Zustand>(vorrat.an ? Bildspeicheranteil(speicherbudget) : speicherbudget,
+                                   decoderthreads > 0 ? decoderthreads
+                                                      : Bildfolge::StandardDecoderthreads(),
+                                   std::move(vorrat))) {
     if (z_->vorrat.an) {
         Bildvorrat::Aufraeumen(z_->vorrat.grenzen.ordner);
     }

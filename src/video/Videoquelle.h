@@ -29,19 +29,23 @@ public:
     // desto seltener decodieren Schritte rückwärts ein Bild zweimal, wenn Schlüsselbilder
     // weit auseinanderliegen.
     static std::size_t StandardSpeicherbudget();
-    // Legt den Speicher für die Bilder im Voraus an und beschreibt ihn, während das Programm
-    // sonst nichts tut (siehe Bildspeicher::Vorbereiten). Das Fenster ruft es, sobald der
-    // Benutzer ein Video oder Projekt wählt.
+    // Legt den Speicher für die Bilder einer Quelle mit Vorrat im Voraus an und beschreibt ihn,
+    // während das Programm sonst nichts tut (siehe Bildspeicher::Vorbereiten). Das Fenster ruft
+    // es, sobald der Benutzer ein Video oder Projekt wählt.
     static void SpeicherVorbereiten();
-    // Der Vorrat aller Bilder eines geöffneten Videos (siehe Bildvorrat): im Arbeitsspeicher so
-    // viel wie das Speicherbudget, danach bis zu 4 GB in einer Datei im Zwischenspeicher des
-    // Benutzers.
+    // Der Vorrat aller Bilder eines geöffneten Videos (siehe Bildvorrat), wie ihn das Fenster
+    // hält: im Arbeitsspeicher fünf Achtel des Speicherbudgets, danach bis zu 4 GB in einer
+    // Datei im Zwischenspeicher des Benutzers. Ein Achtel bekommt der Bildspeicher der Quelle,
+    // das letzte Viertel bleibt den Decodern: so belegt alles zusammen kaum mehr als das Budget.
     static Vorratseinstellung StandardVorrat();
 
-    // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads). Räumt die
-    // Vorratsdateien abgestürzter Läufe weg.
+    // `decoderthreads` 0: so viele wie Kerne (Bildfolge::StandardDecoderthreads). Mit Vorrat
+    // bekommt der Bildspeicher ein Achtel von `speicherbudget`, und alte Vorratsdateien
+    // abgestürzter Läufe werden weggeräumt. Ohne Vorrat (die Befehle von kinovark-cli außer
+    // vorrat) rechnet nach dem Öffnen nichts im Hintergrund.
     explicit Videoquelle(std::size_t speicherbudget = StandardSpeicherbudget(),
-                         int decoderthreads = 0, Vorratseinstellung vorrat = StandardVorrat());
+                         int decoderthreads = 0,
+                         Vorratseinstellung vorrat = Vorratseinstellung::Aus());
     ~Videoquelle();
     Videoquelle(const Videoquelle&) = delete;
     Videoquelle& operator=(const Videoquelle&) = delete;

@@ -59,6 +59,14 @@ bool Vorratsdurchlauf::Ruht() const {
     return !fertig_ && Uhr::now() < ruheBis_;
 }
 
+double Vorratsdurchlauf::Sekunden() const {
+    const std::lock_guard lock(sperre_);
+    if (beginn_ == Uhr::time_point{}) {
+        return 0;
+    }
+    return std::chrono::duration<double>((fertig_ ? ende_ : Uhr::now()) - beginn_).count();
+}
+
 // Wartet, solange der Benutzer Vortritt hat; false, wenn der Durchlauf enden soll.
 bool Vorratsdurchlauf::Ruhen(const std::stop_token& halt) {
     std::unique_lock lock(sperre_);
@@ -73,23 +81,29 @@ void Vorratsdurchlauf::Beenden() {
     {
         const std::lock_guard lock(sperre_);
         fertig_ = true;
+        ende_ = Uhr::now();
     }
     signal_.notify_all();
 }
 
 // Endet am letzten Bild oder beim ersten Fehler: was fehlt, decodiert die Bildfolge wie ohne
-// Vorrat. Die Quelle und ihre Decoder-Threads enden mit dem Durchlauf, so dass danach nichts
-// mehr rechnet; nur ein voller Vorrat hält sie für den nächsten Wunsch.
+// Vorrat. Die Quelle, ihre Decoder-Threads und die Helfer enden mit dem Durchlauf, so dass danach
+// nichts mehr rechnet; nur ein voller Vorrat hält sie für den nächsten Wunsch.
 void Vorratsdurchlauf::Schleife(const std::stop_token& halt) {
     setpriority(PRIO_PROCESS, id_t(gettid()), 19);
     if (!Ruhen(halt)) {
         return Beenden();
     }
+    {
+        const std::lock_guard lock(sperre_);
+        beginn_ = Uhr::now();
+    }
     try {
         const FfmsVideoquelle quelle = bau_();
+        Bildvorrat::Helfer helfer = Bildvorrat::HelferAnlegen();
         int anfang = 0;
         for (;;) {
-            const Bildvorrat::Ablage ende = Fuellen(*quelle, anfang, halt);
+            const Bildvorrat::Ablage ende = Fuellen(*quelle, helfer, anfang, halt);
             if (ende == Bildvorrat::Ablage::Voll) {
                 fassung_ = std::max(fassung_, vorrat_.Stand().bilder);
             }
@@ -110,8 +124,8 @@ void Vorratsdurchlauf::Schleife(const std::stop_token& halt) {
 
 // Legt die Bilder ab `anfang` der Reihe nach ab, bis zum Ende, bis der Vorrat voll ist oder ein
 // Fehler kommt.
-Bildvorrat::Ablage Vorratsdurchlauf::Fuellen(FFMS_VideoSource& quelle, int anfang,
-                                             const std::stop_token& halt) {
+Bildvorrat::Ablage Vorratsdurchlauf::Fuellen(FFMS_VideoSource& quelle, Bildvorrat::Helfer& helfer,
+                                             int anfang, const std::stop_token& halt) {
     for (int nummer = anfang; nummer < anzahl_; ++nummer) {
         if (!Ruhen(halt)) {
             return Bildvorrat::Ablage::Fehler;
@@ -121,7 +135,7 @@ Bildvorrat::Ablage Vorratsdurchlauf::Fuellen(FFMS_VideoSource& quelle, int anfan
         if (!bild) {
             return Bildvorrat::Ablage::Fehler;
         }
-        const Bildvorrat::Ablage ablage = vorrat_.Ablegen(nummer, Rohbild::Verweis(*bild));
+        const Bildvorrat::Ablage ablage = vorrat_.Ablegen(nummer, Rohbild::Verweis(*bild), helfer);
         if (ablage != Bildvorrat::Ablage::Gelungen) {
             return ablage;
         }
@@ -138,6 +152,7 @@ Bildvorrat::Ablage Vorratsdurchlauf::Fuellen(FFMS_VideoSource& quelle, int anfan
 bool Vorratsdurchlauf::AufWunschWarten(const std::stop_token& halt) {
     std::unique_lock lock(sperre_);
     fertig_ = true;
+    ende_ = Uhr::now();
     wartetAufWunsch_ = true;
     signal_.notify_all();
     return signal_.wait(lock, halt, [&] { return !wartetAufWunsch_; });

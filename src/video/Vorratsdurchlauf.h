@@ -14,8 +14,9 @@ namespace kinovark {
 // Der Durchlauf, der ein geöffnetes Video einmal vom ersten bis zum letzten Bild der Reihe nach
 // decodiert und jedes Bild im Bildvorrat ablegt. Er decodiert mit einer eigenen Quelle, die er
 // auf seinem Thread anlegt: der läuft mit der niedrigsten Priorität, und die Threads des
-// Decoders, die dabei entstehen, erben sie. Der Reihe nach decodiert ist jedes Bild richtig,
-// auch in Containern, in denen ein Sprung daneben landen kann (siehe Bildfolge).
+// Decoders und die Helfer beim Verdichten, die dabei entstehen, erben sie. Der Reihe nach decodiert
+// ist jedes Bild richtig, auch in Containern, in denen ein Sprung daneben landen kann (siehe
+// Bildfolge).
 //
 // Das Bild des Benutzers geht vor: bevor die Bildfolge selbst decodiert, ruft sie Vortritt().
 // Der Durchlauf beendet dann sein Bild und ruht, bis `ruhe` lang kein Vortritt mehr kam; jeder
@@ -52,11 +53,14 @@ public:
     void Abwarten(int mindestens);
     bool Fertig() const;
     bool Ruht() const;
+    // Sekunden vom Beginn des Decodierens bis zum Ende (solange er läuft: bis jetzt).
+    double Sekunden() const;
 
 private:
     using Uhr = std::chrono::steady_clock;
     void Schleife(const std::stop_token& halt);
-    Bildvorrat::Ablage Fuellen(FFMS_VideoSource& quelle, int anfang, const std::stop_token& halt);
+    Bildvorrat::Ablage Fuellen(FFMS_VideoSource& quelle, Bildvorrat::Helfer& helfer, int anfang,
+                               const std::stop_token& halt);
     bool AufWunschWarten(const std::stop_token& halt);
     int Neuanfang(FFMS_VideoSource& quelle);
     bool Ruhen(const std::stop_token& halt);
@@ -71,6 +75,7 @@ private:
     mutable std::mutex sperre_;
     std::condition_variable_any signal_;
     Uhr::time_point ruheBis_;
+    Uhr::time_point beginn_{}, ende_{};
     int abgelegt_ = 0;
     bool fertig_ = false;
     bool wartetAufWunsch_ = false;

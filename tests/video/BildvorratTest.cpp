@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +163,63 @@ TEST(VorratZuKlein, FuelltSichUmDieAktuelleZeit) {
     EXPECT_EQ(v.quelle.VorratStand().entpackt - entpackt, anzahl - 1 - erstes);
 }
 
+// Ohne Fenster, wie die Befehle von kinovark-cli außer vorrat eine Quelle öffnen, decodiert nach
+// dem Öffnen nichts im Hintergrund; die Quelle des Fensters ruht erst und füllt dann den Vorrat.
+TEST_F(Vorrat, NurDieQuelleDesFenstersFuelltIhn) {
+    Videoquelle ohne;
+    ohne.VideoOeffnen(pfad);
+    EXPECT_TRUE(ohne.VorratStand().fertig);
+    EXPECT_EQ(ohne.VorratStand().bilder, 0);
+    Vorratsquelle mit(SIZE_MAX, 1h, ordner.path());
+    mit.quelle.VideoOeffnen(pfad);
+    EXPECT_FALSE(mit.quelle.VorratStand().fertig);
+}
+
+// Ein Bild aus bekannten Bytes, jede Ebene halb gleichförmig, halb zufällig, in Streifen verdichtet
+// von einem Thread allein und mit Helfern, das erste im Arbeitsspeicher, das zweite in der Datei:
+// entpackt gleicht jede Ebene Byte für Byte dem, was abgelegt wurde.
+TEST(VorratStreifen, EntpacktJedeEbeneWieAbgelegt) {
+    QTemporaryDir ordner;
+    std::mt19937 zufall(5);
+    std::array<std::vector<uint8_t>, 3> ebenen{std::vector<uint8_t>(64 * 48),
+                                               std::vector<uint8_t>(32 * 24),
+                                               std::vector<uint8_t>(32 * 24)};
+    Rohbild bild;
+    bild.format = 0; // AV_PIX_FMT_YUV420P
+    bild.breite = 64;
+    bild.hoehe = 48;
+    for (std::size_t e = 0; e < ebenen.size(); ++e) {
+        for (std::size_t i = 0; i < ebenen[e].size(); ++i) {
+            ebenen[e][i] = i < ebenen[e].size() / 2 ? uint8_t(e) : uint8_t(zufall());
+        }
+        bild.ebenen[e] = ebenen[e].data();
+        bild.zeilenlaenge[e] = e ? 32 : 64;
+        bild.ebenenBytes[e] = ebenen[e].size();
+    }
+    for (const int helferzahl : {0, 1, 3}) {
+        Bildvorrat::Helfer helfer;
+        for (int h = 0; h < helferzahl; ++h) {
+            helfer.push_back(std::make_unique<Hintergrundauftrag>());
+        }
+        Bildvorrat vorrat(
+            2, {.speicher = bild.Bytes() / 4 * 3, .platte = 1 << 20, .ordner = ordner.path()});
+        ASSERT_EQ(vorrat.Ablegen(0, bild, helfer), Bildvorrat::Ablage::Gelungen);
+        ASSERT_EQ(vorrat.Ablegen(1, bild, helfer), Bildvorrat::Ablage::Gelungen);
+        EXPECT_GT(vorrat.Stand().speicherBytes, 0u) << helferzahl;
+        EXPECT_GT(vorrat.Stand().platteBytes, 0u) << helferzahl;
+        for (int n = 0; n < 2; ++n) {
+            std::vector<uint8_t> puffer;
+            Rohbild entpackt;
+            ASSERT_TRUE(vorrat.Holen(n, puffer, entpackt));
+            for (std::size_t e = 0; e < ebenen.size(); ++e) {
+                ASSERT_EQ(entpackt.ebenenBytes[e], ebenen[e].size());
+                EXPECT_TRUE(std::equal(ebenen[e].begin(), ebenen[e].end(), entpackt.ebenen[e]))
+                    << "Helfer " << helferzahl << ", Bild " << n << ", Ebene " << e;
+            }
+        }
+    }
+}
+
 int Threads() {
     return int(QDir(QStringLiteral("/proc/self/task"))
                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
@@ -243,8 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Alle, VorratOhnePlatte,
                                            Plattenfall{"DatentraegerVoll", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Reste abgestürzter Läufe: nur die Datei eines beendeten Prozesses wird gelöscht, die eines
-// laufenden und fremde Dateien bleiben.
+// Reste abgestürzter Läufe räumt schon das Anlegen einer Quelle mit Vorrat weg: nur die Datei
+// eines beendeten Prozesses wird gelöscht, die eines laufenden und fremde Dateien bleiben.
 TEST(VorratAufraeumen, LoeschtNurDieDateienBeendeterProzesse) {
     QTemporaryDir ordner;
     const pid_t kind = fork();
@@ -262,14 +321,15 @@ TEST(VorratAufraeumen, LoeschtNurDieDateienBeendeterProzesse) {
     const QString laufend = anlegen(QStringLiteral("kinovark-bildvorrat-%1-3.bin").arg(getppid()));
     const QString eigen = anlegen(QStringLiteral("kinovark-bildvorrat-%1-0.bin").arg(getpid()));
     const QString fremd = anlegen(QStringLiteral("anderes-%1-0.bin").arg(kind));
-    Bildvorrat::Aufraeumen(ordner.path());
+    const Videoquelle quelle(1, 0, {.an = true, .grenzen = {0, 0, ordner.path()}});
     EXPECT_FALSE(QFile::exists(beendet));
     EXPECT_TRUE(QFile::exists(laufend));
     EXPECT_TRUE(QFile::exists(eigen));
     EXPECT_TRUE(QFile::exists(fremd));
 }
 
-// kinovark-cli vorrat füllt den Vorrat mit so vielen Bildern, wie ffprobe im Video zählt.
+// kinovark-cli vorrat füllt den Vorrat mit so vielen Bildern, wie ffprobe im Video zählt, und
+// meldet mit Nachlauf zuletzt die Rechenzeit danach.
 TEST(KinovarkCliVorrat, MeldetAlleBilderDesVideos) {
     QTemporaryDir zwischenspeicher;
     const QString pfad = Testvideos::Hole(Art::Mpeg4Avi).pfad;
@@ -277,12 +337,17 @@ TEST(KinovarkCliVorrat, MeldetAlleBilderDesVideos) {
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.insert(QStringLiteral("XDG_CACHE_HOME"), zwischenspeicher.path());
     prozess.setProcessEnvironment(umgebung);
-    prozess.start(QStringLiteral(KINOVARK_CLI), {QStringLiteral("vorrat"), pfad});
+    prozess.start(
+        QStringLiteral(KINOVARK_CLI),
+        {QStringLiteral("vorrat"), pfad, QStringLiteral("--nachlauf"), QStringLiteral("1")});
     ASSERT_TRUE(prozess.waitForFinished(60000));
     ASSERT_EQ(prozess.exitCode(), 0) << prozess.readAllStandardError().toStdString();
     const QString ausgabe = QString::fromUtf8(prozess.readAllStandardOutput());
     const qsizetype anzahl = qsizetype(ffmpegreferenz::Bildzeiten(pfad).size());
     EXPECT_TRUE(ausgabe.startsWith(QStringLiteral("Bilder im Vorrat: %1 von %1\n").arg(anzahl)))
+        << ausgabe.toStdString();
+    EXPECT_TRUE(ausgabe.contains(
+        QRegularExpression(QStringLiteral("\nRechenzeit danach: \\d+\\.\\d\\d % eines Kerns\n$"))))
         << ausgabe.toStdString();
     EXPECT_TRUE(QDir(zwischenspeicher.path() + QStringLiteral("/kinovark/bildvorrat")).isEmpty());
 }
