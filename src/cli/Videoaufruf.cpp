@@ -21,6 +21,18 @@ void AufnahmerateAnwenden(Videoquelle& quelle, double aufnahmerate) {
     quelle.ZeitfaktorSetzen(quelle.Bildrate() / aufnahmerate);
 }
 
+void LiesVektoren(const QString& text, bool& geschwindigkeit, bool& beschleunigung) {
+    for (const QString& name : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (name == QLatin1String("v"))
+            geschwindigkeit = true;
+        else if (name == QLatin1String("a"))
+            beschleunigung = true;
+        else
+            throw Fehler(
+                MitPlatzhalter(QStringLiteral("'%s' ist kein Vektor; möglich sind v und a"), name));
+    }
+}
+
 int MitFehlermeldung(const std::function<int()>& befehl) {
     try {
         return befehl();
