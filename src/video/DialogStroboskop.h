@@ -1,8 +1,7 @@
 #pragma once
 
+#include "video/Ausgabeauftragsdialog.h"
 #include "video/Stroboskop.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QSpinBox;
@@ -13,7 +12,7 @@ class Projektsteuerung;
 
 // "Stroboskopbild ...": jedes K-te Bild, Radius der Scheiben, Pfeile für v und a; dann die
 // Datei (PNG oder PDF), die im Hintergrund mit Fortschritt und "Abbrechen" entsteht.
-class TDialogStroboskop : public QDialog {
+class TDialogStroboskop : public Ausgabeauftragsdialog {
     Q_OBJECT
 public:
     TDialogStroboskop(const Projektsteuerung& steuerung, QWidget* eltern);

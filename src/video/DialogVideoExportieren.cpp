@@ -1,18 +1,11 @@
 #include "video/DialogVideoExportieren.h"
 
-#include "common/Fehleranzeige.h"
-#include "common/Fortschrittsfenster.h"
-#include "common/Rueckfragen.h"
 #include "model/Pfeiloptionen.h"
 #include "model/Projektsteuerung.h"
-#include "video/Pfeile.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace kinovark {
@@ -30,26 +23,18 @@ QDoubleSpinBox* Zeitfeld(const char* name) {
 } // namespace
 
 TDialogVideoExportieren::TDialogVideoExportieren(const Projektsteuerung& steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(steuerung) {
-    setWindowTitle(QStringLiteral("Video exportieren"));
+    : Ausgabeauftragsdialog(QStringLiteral("Video exportieren"), QStringLiteral("Exportieren ..."),
+                            eltern),
+      steuerung_(steuerung) {
     EditVon = Zeitfeld("EditVon");
     EditBis = Zeitfeld("EditBis");
     CheckBoxGeschwindigkeit = new QCheckBox(QStringLiteral("Geschwindigkeit zeigen"));
     CheckBoxBeschleunigung = new QCheckBox(QStringLiteral("Beschleunigung zeigen"));
     CheckBoxSpur = new QCheckBox(QStringLiteral("Spur bis zum Bild"));
-    auto* felder = new QFormLayout;
-    felder->addRow(QStringLiteral("Von:"), EditVon);
-    felder->addRow(QStringLiteral("Bis:"), EditBis);
+    Felder->addRow(QStringLiteral("Von:"), EditVon);
+    Felder->addRow(QStringLiteral("Bis:"), EditBis);
     for (QCheckBox* schalter : {CheckBoxGeschwindigkeit, CheckBoxBeschleunigung, CheckBoxSpur})
-        felder->addRow(schalter);
-    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
-    knoepfe->button(QDialogButtonBox::Save)->setText(QStringLiteral("Exportieren ..."));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->addLayout(felder);
-    anordnung->addWidget(knoepfe);
+        Felder->addRow(schalter);
 }
 
 Videoexportauftrag TDialogVideoExportieren::Auftrag() const {
@@ -62,6 +47,7 @@ Videoexportauftrag TDialogVideoExportieren::Auftrag() const {
     return auftrag;
 }
 
+// Die Zeiten gelten in Sekunden wie der Zeitregler, von 0 bis zur Dauer des Videos.
 void TDialogVideoExportieren::Zeigen() {
     const Projektdaten& projekt = steuerung_.Daten();
     const double dauer = projekt.Video.VideoDauer / 1000.0;
@@ -72,21 +58,15 @@ void TDialogVideoExportieren::Zeigen() {
     const Pfeiloptionen pfeile = PfeileLesen(projekt.Zusatzdaten);
     CheckBoxGeschwindigkeit->setChecked(pfeile.Geschwindigkeit);
     CheckBoxBeschleunigung->setChecked(pfeile.Beschleunigung);
-    if (Rueckfragen::aktuell().Modal(*this) != QDialog::Accepted)
-        return;
-    const Videoexportauftrag auftrag = Auftrag();
-    if (auftrag.Geschwindigkeit || auftrag.Beschleunigung)
-        PfeileMoeglichPruefen(projekt);
-    const auto pfad = Rueckfragen::aktuell().DateiZumSpeichern(
-        parentWidget(), QStringLiteral("MP4-Video (*.mp4)"), QStringLiteral("mp4"), nullptr,
-        QStringLiteral("Video exportieren"));
-    if (!pfad)
-        return;
-    ImHintergrund(parentWidget(), QStringLiteral("Video exportieren"),
-                  QStringLiteral("Das Video wird mit seiner Messung geschrieben ..."),
-                  [projekt, auftrag, pfad = *pfad](const Fortschritt& fortschritt) {
-                      VideoExportieren(projekt, auftrag, pfad, fortschritt);
-                  });
+    Ausfuehren(projekt, QStringLiteral("MP4-Video (*.mp4)"), QStringLiteral("mp4"),
+               QStringLiteral("Das Video wird mit seiner Messung geschrieben ..."), [this] {
+                   const Videoexportauftrag auftrag = Auftrag();
+                   return Wahl{
+                       auftrag.Geschwindigkeit || auftrag.Beschleunigung,
+                       [auftrag](const Projektdaten& p, const QString& pfad, const Fortschritt& f) {
+                           VideoExportieren(p, auftrag, pfad, f);
+                       }};
+               });
 }
 
 } // namespace kinovark

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "video/Ausgabeauftragsdialog.h"
 #include "video/Videoexport.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -13,7 +12,7 @@ class Projektsteuerung;
 
 // "Video exportieren ...": Zeitspanne, Pfeile und Spur; dann die MP4-Datei, die im Hintergrund
 // mit Fortschritt und "Abbrechen" entsteht.
-class TDialogVideoExportieren : public QDialog {
+class TDialogVideoExportieren : public Ausgabeauftragsdialog {
     Q_OBJECT
 public:
     TDialogVideoExportieren(const Projektsteuerung& steuerung, QWidget* eltern);

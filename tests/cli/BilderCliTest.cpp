@@ -5,6 +5,7 @@
 #include "model/Projektdatei.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,18 @@ void Anlegen(Szene& szene, bool kalibriert, const Pfeiloptionen& pfeile = {}) {
     PfeileSchreiben(projekt.Zusatzdaten, pfeile);
     szene.projekt = szene.ordner.filePath("scheibe.Kinovark");
     ProjektdateiSchreiben(projekt, szene.projekt);
+}
+
+// Was ffprobe über den Videostrom sagt: Breite, Höhe, Bildrate als Bruch, Zahl der Bilder.
+QString Strom(const QString& video) {
+    QProcess ffprobe;
+    ffprobe.start("ffprobe",
+                  {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
+                   "stream=codec_name,width,height,r_frame_rate,"
+                   "nb_read_frames",
+                   "-of", "csv=p=0", video});
+    EXPECT_TRUE(ffprobe.waitForFinished(60000));
+    return QString::fromUtf8(ffprobe.readAllStandardOutput()).trimmed();
 }
 
 int Grau(const QImage& bild, QPointF stelle) {
@@ -123,6 +136,39 @@ TEST(Stroboskop, OhneKalibrierungKeinePfeileSondernDieBitte) {
     EXPECT_EQ(lauf.fehler, QStringLiteral("Pfeile brauchen eine Kalibrierung: bitte zuerst die "
                                           "Bezugslänge setzen.\n"));
     EXPECT_FALSE(QFile::exists(ausgabe));
+}
+
+// Alle Bilder in Größe und Rate des Videos; auf jedem späteren Bild steht an jedem
+// gespeicherten Punkt seine weiße Marke, wo die Scheibe längst weitergezogen ist.
+TEST(VideoExport, AlleBilderMitDenMarkenDerPunkte) {
+    Szene szene;
+    Anlegen(szene, true);
+    const QString ausgabe = szene.ordner.filePath("export.mp4");
+    const Lauf lauf = Cli({"video", szene.projekt, ausgabe, "--vektoren", "v,a"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(Strom(ausgabe), QStringLiteral("h264,320,240,25/1,13"));
+    const std::vector<QImage> bilder = ffmpegreferenz::Bilder(ausgabe);
+    ASSERT_EQ(bilder.size(), size_t(kBilder));
+    for (const int m : {4, 8, 12})
+        for (int n = 0; n + 2 <= m; n += 2)
+            EXPECT_GT(Grau(bilder[size_t(m)], Bahn(n)), 225) << m << ' ' << n;
+}
+
+// Mit --spur nur die Punkte bis zum Bild; --von und --bis (ms) begrenzen die Bilder.
+TEST(VideoExport, SpurUndZeitspanne) {
+    Szene szene;
+    Anlegen(szene, true);
+    const QString ausgabe = szene.ordner.filePath("spur.mp4");
+    const Lauf lauf =
+        Cli({"video", szene.projekt, ausgabe, "--spur", "--von", "200", "--bis", "400"});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(Strom(ausgabe), QStringLiteral("h264,320,240,25/1,6"));
+    const std::vector<QImage> bilder = ffmpegreferenz::Bilder(ausgabe);
+    ASSERT_EQ(bilder.size(), size_t(6));
+    // Bild 0 der Ausgabe ist Bild 5 des Videos.
+    EXPECT_GT(Grau(bilder[0], Bahn(2)), 225);
+    EXPECT_LT(Grau(bilder[0], Bahn(8)), 180);
+    EXPECT_GT(Grau(bilder[5], Bahn(8)), 225);
 }
 
 } // namespace
