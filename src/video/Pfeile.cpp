@@ -6,6 +6,7 @@
 
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
@@ -43,37 +44,60 @@ long double EinheitenJePixel(const TProjektEinstellungen& e, const Feinwerte& fe
     return e.Skalierung;
 }
 
-// Schaft und gefüllte Spitze; die Spitze höchstens 40 % des Pfeils lang.
-void ZeichnePfeil(QPainter& maler, const Pfeil& pfeil, const QColor& farbe, double breite) {
-    const QLineF schaft(pfeil.Fuss, pfeil.Spitze);
-    if (schaft.length() < 0.5)
-        return;
-    const double kopf = std::min(4.0 + 3.0 * breite, 0.4 * schaft.length());
-    const QPointF richtung = (pfeil.Spitze - pfeil.Fuss) / schaft.length();
-    const QPointF quer(-richtung.y(), richtung.x());
-    const QPointF basis = pfeil.Spitze - kopf * richtung;
-    const QPolygonF spitze{pfeil.Spitze, basis + 0.5 * kopf * quer, basis - 0.5 * kopf * quer};
-    maler.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::FlatCap));
-    maler.drawLine(pfeil.Fuss, basis);
-    maler.setPen(Qt::NoPen);
-    maler.setBrush(farbe);
-    maler.drawPolygon(spitze);
-}
+// Pfeile einer Farbe und Breite, gesammelt und in zwei Zügen gezeichnet: alle Schäfte als
+// Linien, alle Spitzen als ein Pfad. Bei Tausenden Punkten kostet sonst jeder Wechsel von Stift
+// und Pinsel mehr als das Zeichnen selbst.
+struct Pfeilbuendel {
+    QColor farbe;
+    double breite;
+    std::vector<QLineF> schaefte;
+    QPainterPath spitzen;
 
-void ZeichneVektor(QPainter& maler, const TProjektEinstellungen& e, const Feinwerte& fein,
-                   const TMesspunkt& p, Vektor vektor, double massstab, bool komponenten) {
-    const Werte w = WerteDes(p, vektor);
+    // Schaft und gefüllte Spitze; die Spitze höchstens 40 % des Pfeils lang.
+    void Dazu(const Pfeil& pfeil) {
+        const QLineF schaft(pfeil.Fuss, pfeil.Spitze);
+        if (schaft.length() < 0.5)
+            return;
+        const double kopf = std::min(4.0 + 3.0 * breite, 0.4 * schaft.length());
+        const QPointF richtung = (pfeil.Spitze - pfeil.Fuss) / schaft.length();
+        const QPointF quer(-richtung.y(), richtung.x());
+        const QPointF basis = pfeil.Spitze - kopf * richtung;
+        schaefte.emplace_back(pfeil.Fuss, basis);
+        spitzen.addPolygon(
+            QPolygonF{pfeil.Spitze, basis + 0.5 * kopf * quer, basis - 0.5 * kopf * quer});
+    }
+
+    void Zeichnen(QPainter& maler) const {
+        maler.setPen(QPen(farbe, breite, Qt::SolidLine, Qt::FlatCap));
+        maler.drawLines(schaefte.data(), int(schaefte.size()));
+        maler.fillPath(spitzen, farbe);
+    }
+};
+
+// Die Pfeile eines Vektors an allen Punkten: erst die dünnen Komponenten, darüber der Vektor.
+void ZeichneVektor(QPainter& maler, const Projektdaten& projekt, const Feinwerte& fein,
+                   const std::vector<int>& indizes, Vektor vektor, double massstab,
+                   bool komponenten) {
     const QColor farbe = vektor == Vektor::Geschwindigkeit ? Pfeilfarben::Geschwindigkeit
                                                            : Pfeilfarben::Beschleunigung;
-    if (komponenten) {
-        QColor hell = farbe;
-        hell.setAlpha(200);
-        for (const auto& [wx, wy] : {std::pair(w.x, 0.0f), {0.0f, w.y}})
-            if (const auto pfeil = PfeilAmPunkt(e, fein, p, wx, wy, massstab))
-                ZeichnePfeil(maler, *pfeil, hell, 1.0);
+    QColor hell = farbe;
+    hell.setAlpha(200);
+    Pfeilbuendel ganze{farbe, 2.5, {}, {}}, teile{hell, 1.0, {}, {}};
+    ganze.spitzen.setFillRule(Qt::WindingFill);
+    teile.spitzen.setFillRule(Qt::WindingFill);
+    const TProjektEinstellungen& e = projekt.Einstellungen;
+    for (const int i : indizes) {
+        const TMesspunkt& p = projekt.Messpunkte[size_t(i)];
+        const Werte w = WerteDes(p, vektor);
+        if (komponenten)
+            for (const auto& [wx, wy] : {std::pair(w.x, 0.0f), {0.0f, w.y}})
+                if (const auto pfeil = PfeilAmPunkt(e, fein, p, wx, wy, massstab))
+                    teile.Dazu(*pfeil);
+        if (const auto pfeil = PfeilAmPunkt(e, fein, p, w.x, w.y, massstab))
+            ganze.Dazu(*pfeil);
     }
-    if (const auto pfeil = PfeilAmPunkt(e, fein, p, w.x, w.y, massstab))
-        ZeichnePfeil(maler, *pfeil, farbe, 2.5);
+    teile.Zeichnen(maler);
+    ganze.Zeichnen(maler);
 }
 
 } // namespace
@@ -157,7 +181,6 @@ void ZeichnePfeile(QPainter& maler, const Projektdaten& projekt, const Pfeilopti
                    const std::vector<int>& indizes, int bildbreite) {
     if (!FuerPfeileKalibriert(projekt) || indizes.empty())
         return;
-    const TProjektEinstellungen& e = projekt.Einstellungen;
     const Feinwerte fein = FeinwerteLesen(projekt);
     maler.save();
     maler.setRenderHint(QPainter::Antialiasing);
@@ -169,10 +192,8 @@ void ZeichnePfeile(QPainter& maler, const Projektdaten& projekt, const Pfeilopti
             vektor == Vektor::Geschwindigkeit ? optionen.Geschwindigkeit : optionen.Beschleunigung;
         if (!an)
             continue;
-        const double massstab = PfeilMassstab(projekt, optionen, vektor, bildbreite);
-        for (const int i : indizes)
-            ZeichneVektor(maler, e, fein, projekt.Messpunkte[size_t(i)], vektor, massstab,
-                          optionen.Komponenten);
+        ZeichneVektor(maler, projekt, fein, indizes, vektor,
+                      PfeilMassstab(projekt, optionen, vektor, bildbreite), optionen.Komponenten);
     }
     maler.restore();
 }

@@ -166,7 +166,8 @@ void StroboskopbildErstellen(const Projektdaten& projekt, const Stroboskopauftra
                              const QString& ausgabe, const Fortschritt& fortschritt) {
     if (auftrag.Geschwindigkeit || auftrag.Beschleunigung)
         PfeileMoeglichPruefen(projekt);
-    Videoquelle quelle;
+    // Nur die Bilder der Punkte: ein Vorrat des ganzen Videos lohnt hier nicht.
+    Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), 0, Vorratseinstellung::Aus());
     ProjektvideoOeffnen(quelle, projekt);
     const QImage raster = StroboskopRaster(
         projekt, auftrag,

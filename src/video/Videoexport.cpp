@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -51,11 +52,13 @@ void Spurlinie(QPainter& maler, const std::vector<TMesspunkt>& punkte, const QCo
     maler.restore();
 }
 
-void Zeitstempel(QPainter& maler, const TProjektEinstellungen& e, int32_t bildzeit) {
+// Oben rechts, wo die Achsen ihre Namen nicht haben.
+void Zeitstempel(QPainter& maler, const TProjektEinstellungen& e, int32_t bildzeit, int breite) {
     maler.setFont(QFont(QStringLiteral("Arial"), 12));
-    TextMitRand(maler, 8, 6, Videofarben::Schwarz, Videofarben::Weiss,
-                QStringLiteral("t = ") + Festkomma((bildzeit - e.t0) / 1000.0L, 5, 3) +
-                    QStringLiteral(" s"));
+    const QString text = QStringLiteral("t = ") + Festkomma((bildzeit - e.t0) / 1000.0L, 5, 3) +
+                         QStringLiteral(" s");
+    TextMitRand(maler, breite - 10 - maler.fontMetrics().horizontalAdvance(text), 6,
+                Videofarben::Schwarz, Videofarben::Weiss, text);
 }
 
 } // namespace
@@ -81,7 +84,7 @@ void ZeichneExportbild(QImage& bild, const Projektdaten& projekt, const Videoexp
         nurDasBild.Einstellungen.AlleMesspunkteZeigen = 0;
         ZeichnePfeile(maler, projekt, pfeile, PunkteMitPfeil(nurDasBild, bildzeit), bild.width());
     }
-    Zeitstempel(maler, projekt.Einstellungen, bildzeit);
+    Zeitstempel(maler, projekt.Einstellungen, bildzeit, bild.width());
 }
 
 void VideoExportieren(const Projektdaten& projekt, const Videoexportauftrag& auftrag,
@@ -91,7 +94,7 @@ void VideoExportieren(const Projektdaten& projekt, const Videoexportauftrag& auf
     if (QFileInfo(ausgabe).suffix().toLower() != QLatin1String("mp4"))
         throw Fehler(
             MitPlatzhalter(QStringLiteral("Ein Video wird als MP4 exportiert, nicht %s"), ausgabe));
-    Videoquelle quelle;
+    Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), 0, Vorratseinstellung::Aus());
     ProjektvideoOeffnen(quelle, projekt);
     const Zeitachse& zeiten = quelle.Zeiten();
     std::vector<int> bilder;
@@ -109,6 +112,7 @@ void VideoExportieren(const Projektdaten& projekt, const Videoexportauftrag& auf
     format.bildrateNenner = nenner;
     format.encoder = QStringLiteral("libx264");
     format.schluesselabstand = std::max(1, rate / nenner * 2);
+    format.faeden = 0;
     // Erst in eine Datei daneben: misslingt oder endet das Schreiben vorher, bleibt eine alte
     // Ausgabe unverändert.
     const QString vorlaeufig = ausgabe + QStringLiteral(".teil.mp4");

@@ -19,7 +19,7 @@ struct Videoexportauftrag {
 
 // Die Überlagerungen eines Bildes zur Zeit `bildzeit` (ms in den Zeiten des Projekts): Achsen,
 // die Punkte (mit Spur nur die bis zu dieser Zeit, als Linie verbunden), die Pfeile am Punkt
-// des Bildes und oben links die Zeit in s ab t0.
+// des Bildes und oben rechts die Zeit in s ab t0.
 void ZeichneExportbild(QImage& bild, const Projektdaten& projekt, const Videoexportauftrag& auftrag,
                        int32_t bildzeit);
 

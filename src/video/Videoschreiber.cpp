@@ -99,6 +99,7 @@ void Videoschreiber::Innen::OeffneEncoder(const Videoformat& f) {
         f.bilderProSekunde ? AVRational{f.bilderProSekunde, f.bildrateNenner} : AVRational{25, 1};
     encoder->gop_size = f.schluesselabstand;
     encoder->max_b_frames = f.bBilder;
+    encoder->thread_count = f.faeden;
     if (datei->oformat->flags & AVFMT_GLOBALHEADER) {
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }

@@ -1,7 +1,9 @@
 #include "video/Pfeile.h"
 #include "common/Fehler.h"
 #include "model/Kinematik.h"
+#include "model/Perspektive.h"
 #include "model/Pfeiloptionen.h"
+#include "support/Schraegkamera.h"
 #include "video/Videobildkomposition.h"
 
 #include <QImage>
@@ -106,6 +108,41 @@ TEST(Pfeile, VorgabeMassstabNachBildbreite) {
         const double massstab = VorgabeMassstab(projekt, Vektor::Geschwindigkeit, breite);
         EXPECT_LE(massstab * v, breite / 5.0 + 1e-9) << breite;
         EXPECT_GE(massstab * v, breite / 10.0 - 1e-9) << breite;
+    }
+}
+
+// Auf einer schräg gefilmten Ebene zeigt der Pfeil dorthin, wo der Körper in der Ebene hingeht:
+// seine Spitze ist das Kamerabild des Ortes + Maßstab × Meter je Pixel am Punkt × Vektor, mit
+// der Kamera gerechnet, nicht mit der Entzerrung des Programms.
+TEST(Pfeile, SpitzeAufDerSchraegenEbeneNachDerKamera) {
+    const Schraegkamera kamera(40, 10, 3.0, 500.0, 640.0, 480.0);
+    const auto bild = [&](double X, double Y) { return kamera.Bildstelle(X, Y); };
+    Projektdaten projekt;
+    auto& e = projekt.Einstellungen;
+    e.UrsprungX = 320;
+    e.UrsprungY = 240;
+    e.Laengeneinheit = QStringLiteral("m");
+    const std::array<QPointF, 4> ecken{bild(-0.6, 0.4), bild(0.6, 0.4), bild(0.6, -0.4),
+                                       bild(-0.6, -0.4)};
+    PerspektiveSchreiben(projekt.Zusatzdaten, PerspektiveAus(ecken, 1.2, 0.8, QSize(640, 480)));
+    ASSERT_TRUE(FuerPfeileKalibriert(projekt));
+    const Feinwerte fein = FeinwerteLesen(projekt);
+    const double massstab = 40; // Pixel je m/s
+    for (const QPointF ort : {QPointF(-0.3, 0.2), QPointF(0.25, -0.3), QPointF(0.4, 0.1)}) {
+        TMesspunkt punkt;
+        punkt.PixelX = int(std::lround(bild(ort.x(), ort.y()).x()));
+        punkt.PixelY = int(std::lround(bild(ort.x(), ort.y()).y()));
+        const QPointF pixel(punkt.PixelX, punkt.PixelY);
+        const QPointF wahr = kamera.Ebenenpunkt(pixel);
+        for (const QPointF w : {QPointF(1.5, 0.0), QPointF(0.0, -1.0), QPointF(0.8, 0.6)}) {
+            const auto pfeil = PfeilAmPunkt(e, fein, punkt, float(w.x()), float(w.y()), massstab);
+            ASSERT_TRUE(pfeil);
+            const double k = massstab * kamera.MassstabBei(pixel);
+            const QPointF erwartet = bild(wahr.x() + k * w.x(), wahr.y() + k * w.y());
+            EXPECT_LT(QLineF(pfeil->Spitze, erwartet).length(), 0.5)
+                << ort.x() << ' ' << ort.y() << ' ' << w.x() << ' ' << w.y();
+            EXPECT_LT(QLineF(pfeil->Fuss, pixel).length(), 1e-9);
+        }
     }
 }
 
