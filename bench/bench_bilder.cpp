@@ -1,6 +1,6 @@
 // Die Bilder für den Unterricht in voller HD-Größe:
-// - eine Auffrischung des Videobildes mit 2000 Punkten, jeder mit den Pfeilen für v und a und
-//   ihren Komponenten, neben derselben Auffrischung ohne Pfeile;
+// - eine Auffrischung des Videobildes mit 2000 Punkten, ohne Pfeile, mit dem Pfeil für v und
+//   mit den Pfeilen für v und a samt Komponenten an jedem Punkt;
 // - das Video mit seiner Messung: 300 Bilder 1920 x 1080 decodieren, überlagern und als H.264
 //   schreiben, neben ffmpeg, das dieselben 300 Bilder mit denselben Einstellungen von x264
 //   umcodiert. Ziel: höchstens doppelt so lange wie ffmpeg.
@@ -32,11 +32,13 @@ QImage Einzelbild() {
     return bild;
 }
 
-// Argument: 1 mit Pfeilen (v, a und Komponenten), 0 ohne.
+// Argument: 0 ohne Pfeile, 1 mit dem Pfeil für v, 2 mit v und a samt Komponenten (sechs Pfeile
+// je Punkt).
 void AuffrischungMitPfeilen(benchmark::State& state) {
     Projektdaten projekt = ProjektMitWurf(2000);
     Pfeiloptionen pfeile;
-    pfeile.Geschwindigkeit = pfeile.Beschleunigung = pfeile.Komponenten = state.range(0) != 0;
+    pfeile.Geschwindigkeit = state.range(0) >= 1;
+    pfeile.Beschleunigung = pfeile.Komponenten = state.range(0) == 2;
     PfeileSchreiben(projekt.Zusatzdaten, pfeile);
     projekt = Durchgerechnet(std::move(projekt));
     const QImage einzelbild = Einzelbild();
@@ -46,7 +48,7 @@ void AuffrischungMitPfeilen(benchmark::State& state) {
         benchmark::DoNotOptimize(ziel.constBits());
     }
 }
-BENCHMARK(AuffrischungMitPfeilen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AuffrischungMitPfeilen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 struct Exportvideo {
     QTemporaryDir ordner;

@@ -27,6 +27,8 @@ TDialogStroboskop::TDialogStroboskop(const Projektsteuerung& steuerung, QWidget*
     Felder->addRow(QStringLiteral("Radius um jeden Punkt:"), SpinEditRadius);
     Felder->addRow(CheckBoxGeschwindigkeit);
     Felder->addRow(CheckBoxBeschleunigung);
+    CheckBoxGeschwindigkeit->setObjectName(QStringLiteral("CheckBoxGeschwindigkeit"));
+    CheckBoxBeschleunigung->setObjectName(QStringLiteral("CheckBoxBeschleunigung"));
 }
 
 Stroboskopauftrag TDialogStroboskop::Auftrag() const {

@@ -35,6 +35,9 @@ TDialogVideoExportieren::TDialogVideoExportieren(const Projektsteuerung& steueru
     Felder->addRow(QStringLiteral("Bis:"), EditBis);
     for (QCheckBox* schalter : {CheckBoxGeschwindigkeit, CheckBoxBeschleunigung, CheckBoxSpur})
         Felder->addRow(schalter);
+    CheckBoxGeschwindigkeit->setObjectName(QStringLiteral("CheckBoxGeschwindigkeit"));
+    CheckBoxBeschleunigung->setObjectName(QStringLiteral("CheckBoxBeschleunigung"));
+    CheckBoxSpur->setObjectName(QStringLiteral("CheckBoxSpur"));
 }
 
 Videoexportauftrag TDialogVideoExportieren::Auftrag() const {
@@ -50,9 +53,13 @@ Videoexportauftrag TDialogVideoExportieren::Auftrag() const {
 // Die Zeiten gelten in Sekunden wie der Zeitregler, von 0 bis zur Dauer des Videos.
 void TDialogVideoExportieren::Zeigen() {
     const Projektdaten& projekt = steuerung_.Daten();
-    const double dauer = projekt.Video.VideoDauer / 1000.0;
-    for (QDoubleSpinBox* feld : {EditVon, EditBis})
+    // Ein Projekt ohne bekannte Dauer exportiert anfangs alles bis zum Ende.
+    const double dauer = projekt.Video.VideoDauer > 0 ? projekt.Video.VideoDauer / 1000.0 : 1e6;
+    const int32_t rate = projekt.Video.BilderProSekunde;
+    for (QDoubleSpinBox* feld : {EditVon, EditBis}) {
         feld->setRange(0, dauer);
+        feld->setSingleStep(rate > 0 ? 1.0 / rate : 0.1); // ein Bild je Pfeiltaste
+    }
     EditVon->setValue(0);
     EditBis->setValue(dauer);
     const Pfeiloptionen pfeile = PfeileLesen(projekt.Zusatzdaten);

@@ -3,6 +3,7 @@
 #include "Verfolgungsszene.h"
 #include "model/Pfeiloptionen.h"
 #include "model/Projektdatei.h"
+#include "model/Zeitlupe.h"
 
 #include <QImage>
 #include <QProcess>
@@ -169,6 +170,26 @@ TEST(VideoExport, SpurUndZeitspanne) {
     EXPECT_GT(Grau(bilder[0], Bahn(2)), 225);
     EXPECT_LT(Grau(bilder[0], Bahn(8)), 180);
     EXPECT_GT(Grau(bilder[5], Bahn(8)), 225);
+}
+
+// Ein Zeitlupenvideo (aufgenommen mit 100 Bildern je Sekunde, abgespielt mit 25) behält die
+// Bildrate der Datei; die Punkte stehen in den Zeiten der Aufnahme.
+TEST(VideoExport, ZeitlupeBehaeltDieBildrateDerDatei) {
+    Szene szene;
+    Anlegen(szene, true);
+    Projektdaten projekt;
+    ProjektdateiLesen(projekt, szene.projekt);
+    ZeitlupeSchreiben(projekt.Zusatzdaten, Zeitlupe{100, 0.25});
+    for (TMesspunkt& punkt : projekt.Messpunkte)
+        punkt.t /= 4;
+    ProjektdateiSchreiben(projekt, szene.projekt);
+    const QString ausgabe = szene.ordner.filePath("zeitlupe.mp4");
+    const Lauf lauf = Cli({"video", szene.projekt, ausgabe});
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler.toStdString();
+    EXPECT_EQ(Strom(ausgabe), QStringLiteral("h264,320,240,25/1,13"));
+    const std::vector<QImage> bilder = ffmpegreferenz::Bilder(ausgabe);
+    ASSERT_EQ(bilder.size(), size_t(kBilder));
+    EXPECT_GT(Grau(bilder[10], Bahn(4)), 225);
 }
 
 } // namespace
