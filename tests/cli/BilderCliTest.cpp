@@ -1,5 +1,6 @@
 #include "CliLauf.h"
 #include "FfmpegReferenz.h"
+#include "Projektbau.h"
 #include "Verfolgungsszene.h"
 #include "model/Pfeiloptionen.h"
 #include "model/Projektdatei.h"
@@ -40,14 +41,9 @@ void Anlegen(Szene& szene, bool kalibriert, const Pfeiloptionen& pfeile = {}) {
         SchreibeSzene({.bilder = kBilder, .bilderProSekunde = kBilderProSekunde, .bahn = Bahn},
                       szene.ordner.filePath("scheibe.mp4"))
             .pfad;
-    Projektdaten projekt;
-    if (kalibriert) {
-        projekt.Einstellungen.Skalierung = float(kSkalierung);
-        projekt.Einstellungen.Laengeneinheit = QStringLiteral("m");
-        projekt.Einstellungen.UrsprungX = 0;
-        projekt.Einstellungen.UrsprungY = 240;
-    }
-    projekt.Video.VideoDatei = szene.video;
+    Projektdaten projekt = ZentimeterProjekt(szene.video);
+    if (!kalibriert)
+        projekt.Einstellungen = {};
     for (int n = 0; n < kBilder; ++n) {
         const QPointF ort = Bahn(n);
         MesspunktSetzen(projekt, int(ort.x()), int(ort.y()), n * 1000 / kBilderProSekunde);

@@ -1,6 +1,7 @@
 #include "FensterFixture.h"
 
 #include "model/Projektdatei.h"
+#include "support/Projektbau.h"
 #include "support/Verfolgungsszene.h"
 
 #include <QCheckBox>
@@ -24,12 +25,7 @@ protected:
         FensterTest::SetUp();
         const QString video =
             testvideo::SchreibeSzene({.bilder = 13, .bahn = Bahn}, ordner.filePath("s.mp4")).pfad;
-        Projektdaten projekt;
-        projekt.Einstellungen.Skalierung = 0.01f;
-        projekt.Einstellungen.Laengeneinheit = QStringLiteral("m");
-        projekt.Einstellungen.UrsprungX = 0;
-        projekt.Einstellungen.UrsprungY = 240;
-        projekt.Video.VideoDatei = video;
+        Projektdaten projekt = ZentimeterProjekt(video);
         projekt.Video.VideoDauer = 520;
         for (int n = 0; n < 13; ++n)
             MesspunktSetzen(projekt, int(Bahn(n).x()), int(Bahn(n).y()), 40 * n);
