@@ -18,6 +18,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 namespace kinovark {
 
@@ -60,6 +65,77 @@ void Zeitstempel(QPainter& maler, const TProjektEinstellungen& e, int32_t bildze
     TextMitRand(maler, breite - 10 - maler.fontMetrics().horizontalAdvance(text), 6,
                 Videofarben::Schwarz, Videofarben::Weiss, text);
 }
+
+// Codiert auf einem eigenen Faden, während der Aufrufer das nächste Bild holt und bemalt:
+// Decodieren, Zeichnen und Codieren laufen so nebeneinander. Es warten höchstens zwei Bilder.
+// Ein Fehler des Fadens kommt beim nächsten Anhängen oder beim Abschließen heraus.
+class Codierfaden {
+public:
+    Codierfaden(const QString& pfad, const Videoformat& format)
+        : faden_([this, pfad, format] { Laufen(pfad, format); }) {}
+    // Ohne Abschliessen (Fehler, Abbruch): die wartenden Bilder verfallen.
+    ~Codierfaden() {
+        if (faden_.joinable()) {
+            Beenden(true);
+            faden_.join();
+        }
+    }
+    void Anhaengen(QImage bild) {
+        std::unique_lock sperre(schutz_);
+        platz_.wait(sperre, [&] { return schlange_.size() < 2 || fehler_; });
+        if (fehler_)
+            std::rethrow_exception(fehler_);
+        schlange_.push_back(std::move(bild));
+        bereit_.notify_one();
+    }
+    void Abschliessen() {
+        Beenden(false);
+        faden_.join();
+        if (fehler_)
+            std::rethrow_exception(fehler_);
+    }
+
+private:
+    void Beenden(bool abbrechen) {
+        const std::lock_guard sperre(schutz_);
+        ende_ = true;
+        abbrechen_ = abbrechen;
+        if (abbrechen)
+            schlange_.clear();
+        bereit_.notify_one();
+    }
+    void Laufen(const QString& pfad, const Videoformat& format) {
+        try {
+            Videoschreiber schreiber(pfad, format);
+            for (;;) {
+                QImage bild;
+                {
+                    std::unique_lock sperre(schutz_);
+                    bereit_.wait(sperre, [&] { return !schlange_.empty() || ende_; });
+                    if (schlange_.empty())
+                        break;
+                    bild = std::move(schlange_.front());
+                    schlange_.pop_front();
+                    platz_.notify_one();
+                }
+                schreiber.BildAnhaengen(bild);
+            }
+            if (!abbrechen_)
+                schreiber.Abschliessen();
+        } catch (...) {
+            const std::lock_guard sperre(schutz_);
+            fehler_ = std::current_exception();
+            platz_.notify_all();
+        }
+    }
+
+    std::mutex schutz_;
+    std::condition_variable bereit_, platz_;
+    std::deque<QImage> schlange_;
+    bool ende_ = false, abbrechen_ = false;
+    std::exception_ptr fehler_;
+    std::thread faden_; // zuletzt: startet, wenn alles andere steht
+};
 
 } // namespace
 
@@ -117,7 +193,7 @@ void VideoExportieren(const Projektdaten& projekt, const Videoexportauftrag& auf
     // Ausgabe unverändert.
     const QString vorlaeufig = ausgabe + QStringLiteral(".teil.mp4");
     try {
-        Videoschreiber schreiber(vorlaeufig, format);
+        Codierfaden schreiber(vorlaeufig, format);
         QImage bild;
         for (size_t n = 0; n < bilder.size(); ++n) {
             FortschrittMelden(fortschritt, double(n) / bilder.size());
@@ -128,7 +204,7 @@ void VideoExportieren(const Projektdaten& projekt, const Videoexportauftrag& auf
                                             QString::number(t)));
             bild = bild.convertToFormat(QImage::Format_RGB32);
             ZeichneExportbild(bild, projekt, auftrag, t);
-            schreiber.BildAnhaengen(bild);
+            schreiber.Anhaengen(std::move(bild));
         }
         schreiber.Abschliessen();
     } catch (...) {

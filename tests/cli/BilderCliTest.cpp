@@ -2,10 +2,14 @@
 #include "FfmpegReferenz.h"
 #include "Projektbau.h"
 #include "Verfolgungsszene.h"
+#include "model/Kinematik.h"
 #include "model/Pfeiloptionen.h"
 #include "model/Projektdatei.h"
 #include "model/Zeitlupe.h"
+#include "video/Videoexport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -186,6 +190,28 @@ TEST(VideoExport, ZeitlupeBehaeltDieBildrateDerDatei) {
     const std::vector<QImage> bilder = ffmpegreferenz::Bilder(ausgabe);
     ASSERT_EQ(bilder.size(), size_t(kBilder));
     EXPECT_GT(Grau(bilder[10], Bahn(4)), 225);
+}
+
+// "Abbrechen" im Fortschritt endet vor dem letzten Bild ohne halbe Datei; eine alte Ausgabe
+// bleibt unverändert.
+TEST(VideoExport, AbbruchHinterlaesstKeineHalbeDatei) {
+    Szene szene;
+    Anlegen(szene, true);
+    Projektdaten projekt;
+    ProjektdateiLesen(projekt, szene.projekt);
+    const QString ausgabe = szene.ordner.filePath("abbruch.mp4");
+    QFile alt(ausgabe);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    int gemeldet = 0;
+    EXPECT_THROW(VideoExportieren(Durchgerechnet(projekt), {}, ausgabe,
+                                  [&](double) { return ++gemeldet < 4; }),
+                 Abgebrochen);
+    QFile gelesen(ausgabe);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gelesen.readAll(), QByteArray("alt"));
+    EXPECT_EQ(QDir(szene.ordner.path()).entryList({"*.teil.mp4"}), QStringList());
 }
 
 } // namespace
