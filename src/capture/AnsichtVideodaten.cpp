@@ -86,6 +86,7 @@ AnsichtVideodaten::AnsichtVideodaten(Sitzung& sitzung, QWidget* eltern)
     ErfassungVerbinden();
     SteuerungVerbinden();
     VerfolgungVerbinden();
+    PfeileVerbinden();
     ErfassungSchalten(sitzung_.Zustand().Erfassung);
 }
 

@@ -74,6 +74,9 @@ public slots:
     void MenuItemMesswertLoeschenClick();
     void CheckBoxAutomatischerFortschrittClick(bool an);
     void CheckBoxAlleMesspunkteZeigenClick(bool an);
+    // Pfeile für v und a (AnsichtVideodatenPfeile.cpp)
+    void PfeilschalterClick();
+    void EditMassstabEnter();
 
     // Automatische Verfolgung (AnsichtVideodatenVerfolgung.cpp)
     void SpeedButtonAutomatischVerfolgenClick(bool gedrueckt);
@@ -106,6 +109,10 @@ private:
     void SteuerungVerbinden();
     QWidget* Verfolgungsleiste();
     void VerfolgungVerbinden();
+    void PfeileVerbinden();
+    // Schalter und Maßstäbe der Pfeile aus dem Projekt (leerer Maßstab: der aus den Daten).
+    void PfeileAnzeigen();
+    int PfeilBildbreite() const;
     void VerfolgungAnzeigen();
     void VerfolgungFreigeben();
     // Ein Klick, der der Verfolgung gilt (Körper wählen, Punkt berichtigen); true: behandelt.

@@ -98,6 +98,7 @@ void AnsichtVideodaten::SteuerungVerbinden() {
 
 void AnsichtVideodaten::NachPunktenOderKalibrierung() {
     FuelleWertetabelle();
+    PfeileAnzeigen(); // der Maßstab aus den Daten folgt ihnen
     bildVeraltet_ = true;
 }
 
@@ -110,6 +111,7 @@ void AnsichtVideodaten::NachEinstellungen() {
         ecken_.clear();
     PanelVideoBackground->CheckBoxAutomatischerFortschritt->setChecked(e.AutomatischerFortschritt);
     PanelVideoBackground->CheckBoxAlleMesspunkteZeigen->setChecked(e.AlleMesspunkteZeigen);
+    PfeileAnzeigen();
     SchrittweiteAnzeigen();
     bildVeraltet_ = true;
 }

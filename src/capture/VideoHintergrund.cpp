@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace kinovark {
 
@@ -15,7 +17,7 @@ constexpr int Knopf = 40;
 constexpr int OptionenLinks = 848;
 constexpr int OptionenOben = 40;
 constexpr int OptionenBreite = 347;
-constexpr int OptionenHoehe = 40;
+constexpr int OptionenHoehe = 112;
 
 } // namespace
 
@@ -68,11 +70,39 @@ void VideoHintergrund::OptionsfeldAnlegen() {
     CheckBoxAlleMesspunkteZeigen->setObjectName(QStringLiteral("CheckBoxAlleMesspunkteZeigen"));
     CheckBoxAutomatischerFortschritt->setChecked(true);
     CheckBoxAlleMesspunkteZeigen->setChecked(true);
-    auto* zeile = new QHBoxLayout(PanelOptionen);
-    zeile->setContentsMargins(10, 0, 10, 0);
+    auto* zeile = new QHBoxLayout;
     zeile->addWidget(CheckBoxAutomatischerFortschritt);
     zeile->addWidget(CheckBoxAlleMesspunkteZeigen);
+    auto* spalten = new QVBoxLayout(PanelOptionen);
+    spalten->setContentsMargins(10, 4, 10, 4);
+    spalten->addLayout(zeile);
+    spalten->addLayout(Pfeilzeile(CheckBoxGeschwindigkeitZeigen, "CheckBoxGeschwindigkeitZeigen",
+                                  QStringLiteral("Geschwindigkeit zeigen"), EditMassstabV,
+                                  "EditMassstabV", QStringLiteral("Pixel je Längeneinheit/s")));
+    spalten->addLayout(Pfeilzeile(CheckBoxBeschleunigungZeigen, "CheckBoxBeschleunigungZeigen",
+                                  QStringLiteral("Beschleunigung zeigen"), EditMassstabA,
+                                  "EditMassstabA", QStringLiteral("Pixel je Längeneinheit/s²")));
+    CheckBoxKomponenten = new QCheckBox(QStringLiteral("Komponenten"), PanelOptionen);
+    CheckBoxKomponenten->setObjectName(QStringLiteral("CheckBoxKomponenten"));
+    spalten->addWidget(CheckBoxKomponenten);
     PanelOptionen->hide();
+}
+
+// Ein Schalter für einen Pfeil und rechts das Feld seines Maßstabs.
+QHBoxLayout* VideoHintergrund::Pfeilzeile(QCheckBox*& schalter, const char* schaltername,
+                                          const QString& text, QLineEdit*& feld,
+                                          const char* feldname, const QString& einheit) {
+    schalter = new QCheckBox(text, PanelOptionen);
+    schalter->setObjectName(QString::fromLatin1(schaltername));
+    feld = new QLineEdit(PanelOptionen);
+    feld->setObjectName(QString::fromLatin1(feldname));
+    feld->setFixedWidth(70);
+    feld->setToolTip(QStringLiteral("Maßstab in ") + einheit);
+    auto* zeile = new QHBoxLayout;
+    zeile->addWidget(schalter, 1);
+    zeile->addWidget(new QLabel(QStringLiteral("Maßstab:"), PanelOptionen));
+    zeile->addWidget(feld);
+    return zeile;
 }
 
 QList<QToolButton*> VideoHintergrund::Wiedergabeschaltflaechen() const {

@@ -7,7 +7,9 @@
 #include <QWidget>
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace kinovark {
@@ -32,6 +34,12 @@ public:
     QWidget* PanelOptionen;
     QCheckBox* CheckBoxAutomatischerFortschritt;
     QCheckBox* CheckBoxAlleMesspunkteZeigen;
+    // Pfeile für v und a an den Punkten, ihre Komponenten und ihr Maßstab.
+    QCheckBox* CheckBoxGeschwindigkeitZeigen;
+    QCheckBox* CheckBoxBeschleunigungZeigen;
+    QCheckBox* CheckBoxKomponenten;
+    QLineEdit* EditMassstabV;
+    QLineEdit* EditMassstabA;
 
     // Die sechs Wiedergabeschaltflächen, von links nach rechts (Pause an der Stelle von Play).
     QList<QToolButton*> Wiedergabeschaltflaechen() const;
@@ -47,6 +55,8 @@ protected:
 private:
     QToolButton* Wiedergabeschaltflaeche(const char* name, Bildart bild, int links);
     void OptionsfeldAnlegen();
+    QHBoxLayout* Pfeilzeile(QCheckBox*& schalter, const char* schaltername, const QString& text,
+                            QLineEdit*& feld, const char* feldname, const QString& einheit);
 };
 
 } // namespace kinovark

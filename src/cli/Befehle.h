@@ -55,4 +55,12 @@ int BefehlSchritte(const QStringList& argumente);
 // höchsten Arbeitsspeicher des Prozesses; mit Nachlauf danach die Rechenzeit in dieser Zeit.
 int BefehlVorrat(const QStringList& argumente);
 
+// kinovark-cli stroboskop PROJEKT AUSGABE.png|.pdf [--jedes K] [--radius R] [--vektoren v,a]:
+// das Bild des ersten Punktes mit dem Körper aus dem Bild jedes K-ten Punktes an seiner Stelle.
+int BefehlStroboskop(const QStringList& argumente);
+
+// kinovark-cli video PROJEKT AUSGABE.mp4 [--von ZEIT] [--bis ZEIT] [--vektoren v,a] [--spur]:
+// jedes Bild des Videos (ZEIT in ms) mit Achsen, Punkten, Pfeilen und Zeit als H.264-Video.
+int BefehlVideo(const QStringList& argumente);
+
 } // namespace kinovark

@@ -19,7 +19,8 @@ constexpr Bildbefehl kBildbefehle[] = {
     {"demo", kinovark::BefehlDemo},           {"standbild", kinovark::BefehlStandbild},
     {"diagramm", kinovark::BefehlDiagramm},   {"drucken", kinovark::BefehlDrucken},
     {"verfolgen", kinovark::BefehlVerfolgen}, {"schritte", kinovark::BefehlSchritte},
-    {"vorrat", kinovark::BefehlVorrat},
+    {"vorrat", kinovark::BefehlVorrat},       {"stroboskop", kinovark::BefehlStroboskop},
+    {"video", kinovark::BefehlVideo},
 };
 
 kinovark::Befehl Suche(const char* name) {

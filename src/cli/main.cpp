@@ -63,6 +63,14 @@ constexpr Unterbefehl kUnterbefehle[] = {
      "vorrat VIDEO [--speicher MB] [--nachlauf SEKUNDEN]\n"
      "                           decodiert das Video ganz in den Vorrat aller Bilder: "
      "Bilder, Größe, Dauer, Speicher; Rechenzeit danach"},
+    {"stroboskop",
+     "stroboskop PROJEKT AUSGABE.png|.pdf [--jedes K] [--radius R] [--vektoren v,a]\n"
+     "                           Stroboskopbild: der Körper aus jedem K-ten Bild an seiner Stelle "
+     "auf dem ersten"},
+    {"video",
+     "video PROJEKT AUSGABE.mp4 [--von ZEIT] [--bis ZEIT] [--vektoren v,a] [--spur]\n"
+     "                           das Video mit Achsen, Punkten, Pfeilen und Zeit als H.264 (ZEIT "
+     "in ms)"},
 };
 
 int Aufrufhilfe() {
@@ -70,10 +78,11 @@ int Aufrufhilfe() {
     for (const auto& befehl : kUnterbefehle) {
         text += QStringLiteral("  ") + QString::fromUtf8(befehl.aufruf) + QLatin1Char('\n');
     }
-    text += QStringLiteral("Mit --koerper N (ab 1) oder --koerper schwerpunkt arbeiten tabelle, "
-                           "export, drucken, diagramm und ausgleichen auf diesem Körper;\n"
-                           "verfolgen --projekt P.Kinovark --koerper N legt den Lauf als seine "
-                           "Punkte ab.\n");
+    text += QStringLiteral(
+        "Mit --koerper N (ab 1) oder --koerper schwerpunkt arbeiten tabelle, "
+        "export, drucken, diagramm, stroboskop, video und ausgleichen auf diesem Körper;\n"
+        "verfolgen --projekt P.Kinovark --koerper N legt den Lauf als seine "
+        "Punkte ab.\n");
     kinovark::FehlerAusgeben(text);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include "model/Kinematik.h"
 #include "model/Koerper.h"
 #include "model/Koerperaenderungen.h"
+#include "model/Pfeilaenderung.h"
 #include "model/Projektaenderungen.h"
 #include "model/Zeitachse.h"
 #include "model/Zeitlupenaenderung.h"
@@ -280,6 +281,17 @@ void Projektsteuerung::GroessenSetzen(const Groesseneinstellungen& groessen) {
         return;
     const Sammlung sammlung(*this);
     verlauf_.push(new GroessenAendern(*this, vorher, groessen));
+}
+
+void Projektsteuerung::PfeileSetzen(const Pfeiloptionen& pfeile) {
+    for (const double massstab : {pfeile.MassstabV, pfeile.MassstabA})
+        if (!std::isfinite(massstab) || massstab < 0)
+            throw Fehler(QStringLiteral("Der Maßstab der Pfeile muss eine Zahl ab 0 sein."));
+    const Pfeiloptionen vorher = PfeileLesen(projekt_.Zusatzdaten);
+    if (vorher == pfeile)
+        return;
+    const Sammlung sammlung(*this);
+    verlauf_.push(new PfeileAendern(*this, vorher, pfeile));
 }
 
 void Projektsteuerung::Rueckgaengig() {

@@ -4,6 +4,7 @@
 #include "model/Groessenwahl.h"
 #include "model/Messpunktauswahl.h"
 #include "model/Perspektive.h"
+#include "model/Pfeiloptionen.h"
 #include "model/Projektdaten.h"
 #include "model/Zeitlupe.h"
 
@@ -112,6 +113,9 @@ public:
     // Setzt g, y₀ und die eigenen Größen; jede eigene wird vorher geprüft (Fehler mit Meldung,
     // dann bleibt alles, wie es war). Ohne Unterschied entsteht kein Schritt.
     void GroessenSetzen(const Groesseneinstellungen& groessen);
+    // Setzt die Pfeile für v und a auf dem Videobild (meldet Einstellungen); ohne Unterschied
+    // entsteht kein Schritt. Ein negativer oder unendlicher Maßstab wirft Fehler.
+    void PfeileSetzen(const Pfeiloptionen& pfeile);
 
     // --- Zustand (nicht im Verlauf) ---
     // Mehrere Zustandsänderungen als ein Vorgang (eine Wahl: Auswahl, Markierung, Videozeit):

@@ -100,6 +100,9 @@ void Hauptfenster::BefehleVerbinden() {
     connect(menue.VideoLaden, &QAction::triggered, this, &Hauptfenster::SpeedButtonVideoLadenClick);
     connect(menue.Aufnahmerate, &QAction::triggered, this, &Hauptfenster::AufnahmerateClick);
     connect(menue.EigeneGroessen, &QAction::triggered, this, &Hauptfenster::EigeneGroessenClick);
+    connect(menue.Stroboskopbild, &QAction::triggered, this, &Hauptfenster::StroboskopbildClick);
+    connect(menue.VideoExportieren, &QAction::triggered, this,
+            &Hauptfenster::VideoExportierenClick);
     connect(menue.ProjektSpeichern, &QAction::triggered, this, &Hauptfenster::SpeichernClick);
     connect(menue.ProjektSpeichernUnter, &QAction::triggered, this,
             &Hauptfenster::SpeichernUnterClick);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagrams/AnsichtTabelle.h"
 #include "capture/AnsichtVideodaten.h"
+#include "diagrams/AnsichtTabelle.h"
 #include "diagrams/AnsichtZoomedDiagramm.h"
 #include "shell/DialogInfo.h"
 #include "shell/Kopfleiste.h"
@@ -52,6 +52,8 @@ public slots:
     void SpeedButtonVideoLadenClick();
     void AufnahmerateClick();
     void EigeneGroessenClick();
+    void StroboskopbildClick();
+    void VideoExportierenClick();
     // Liefern true, wenn das Projekt geschrieben wurde.
     bool SpeichernClick();
     bool SpeichernUnterClick();

@@ -29,6 +29,8 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
     addSeparator();
     TabelleExportieren = addAction(QStringLiteral("Tabelle exportieren ..."));
     DiagrammExportieren = addAction(QStringLiteral("Diagramm exportieren ..."));
+    Stroboskopbild = addAction(QStringLiteral("Stroboskopbild ..."));
+    VideoExportieren = addAction(QStringLiteral("Video exportieren ..."));
     addSeparator();
     TabelleDrucken = addAction(QStringLiteral("Tabelle drucken ..."));
     addSeparator();
@@ -37,8 +39,9 @@ Programmmenue::Programmmenue(QWidget* eltern) : QMenu(eltern) {
 }
 
 QList<QAction*> Programmmenue::Projekteintraege() const {
-    return {Aufnahmerate,       EigeneGroessen,      ProjektSpeichern, ProjektSpeichernUnter,
-            TabelleExportieren, DiagrammExportieren, TabelleDrucken};
+    return {Aufnahmerate,          EigeneGroessen,     ProjektSpeichern,
+            ProjektSpeichernUnter, TabelleExportieren, DiagrammExportieren,
+            Stroboskopbild,        VideoExportieren,   TabelleDrucken};
 }
 
 } // namespace kinovark

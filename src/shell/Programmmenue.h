@@ -23,6 +23,8 @@ public:
     QAction* Wiederherstellen;
     QAction* TabelleExportieren;
     QAction* DiagrammExportieren;
+    QAction* Stroboskopbild;
+    QAction* VideoExportieren;
     QAction* TabelleDrucken;
     QAction* UeberKinovark;
     QAction* Beenden;

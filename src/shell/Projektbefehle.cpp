@@ -9,6 +9,8 @@
 #include "tables/DialogTabelleDrucken.h"
 #include "tables/DialogTabelleExportieren.h"
 #include "video/ActiveMovieFensterSchliessen.h"
+#include "video/DialogStroboskop.h"
+#include "video/DialogVideoExportieren.h"
 #include "video/Indizierdialog.h"
 
 #include <QToolButton>
@@ -212,6 +214,17 @@ void Hauptfenster::TabelleExportierenClick() {
 void Hauptfenster::Diagrammexportieren1Click() {
     Absichern(this, [this] {
         Ausgabedialog<TDialogDiagrammExportieren>(*this, "DialogDiagrammExportieren").Zeigen();
+    });
+}
+
+void Hauptfenster::StroboskopbildClick() {
+    Absichern(this,
+              [this] { Ausgabedialog<TDialogStroboskop>(*this, "DialogStroboskop").Zeigen(); });
+}
+
+void Hauptfenster::VideoExportierenClick() {
+    Absichern(this, [this] {
+        Ausgabedialog<TDialogVideoExportieren>(*this, "DialogVideoExportieren").Zeigen();
     });
 }
 

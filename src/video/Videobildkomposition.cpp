@@ -3,6 +3,7 @@
 #include "model/Koerper.h"
 #include "model/Perspektive.h"
 #include "video/Koordinatensystem.h"
+#include "video/Pfeile.h"
 #include "video/Ueberlagerungen.h"
 
 #include <QPainter>
@@ -131,17 +132,26 @@ void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt) {
     const TProjektEinstellungen& e = projekt.Einstellungen;
     QPainter maler(&bild);
     Rahmen(maler, bild.width(), bild.height());
-    const std::optional<Perspektive> p = PerspektiveLesen(projekt.Zusatzdaten);
-    if (p)
+    if (const std::optional<Perspektive> p = PerspektiveLesen(projekt.Zusatzdaten))
         Entzerrungsgitter(maler, *p);
-    if (p && IstGesetzt(e.UrsprungX, e.UrsprungY))
-        Ebenenachsen(maler, *p, QPoint(e.UrsprungX, e.UrsprungY), e.Laengeneinheit);
-    else if (IstGesetzt(e.UrsprungX, e.UrsprungY))
-        ZeichneKoordinatensystem(maler, e.UrsprungX, e.UrsprungY, Videofarben::Schwarz,
-                                 Videofarben::Weiss, e.Skalierung, e.Laengeneinheit);
+    ZeichneAchsen(maler, projekt);
     if (e.AlleMesspunkteZeigen)
         ZeichneKoerper(maler, projekt);
+    const Pfeiloptionen pfeile = PfeileLesen(projekt.Zusatzdaten);
+    if (pfeile.Geschwindigkeit || pfeile.Beschleunigung)
+        ZeichnePfeile(maler, projekt, pfeile, PunkteMitPfeil(projekt, e.Videozeit), bild.width());
     MarkierterPunkt(maler, e, projekt.Messpunkte);
+}
+
+void ZeichneAchsen(QPainter& maler, const Projektdaten& projekt) {
+    const TProjektEinstellungen& e = projekt.Einstellungen;
+    if (!IstGesetzt(e.UrsprungX, e.UrsprungY))
+        return;
+    if (const std::optional<Perspektive> p = PerspektiveLesen(projekt.Zusatzdaten))
+        Ebenenachsen(maler, *p, QPoint(e.UrsprungX, e.UrsprungY), e.Laengeneinheit);
+    else
+        ZeichneKoordinatensystem(maler, e.UrsprungX, e.UrsprungY, Videofarben::Schwarz,
+                                 Videofarben::Weiss, e.Skalierung, e.Laengeneinheit);
 }
 
 void Videobildkomposition(QImage& ziel, const QImage& einzelbild, const Projektdaten& projekt) {

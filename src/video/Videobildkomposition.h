@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <vector>
 
+class QPainter;
+
 namespace kinovark {
 
 // Das Videobild einer Auffrischung: kopiert das Einzelbild in `ziel` und zeichnet darüber den
@@ -18,8 +20,14 @@ namespace kinovark {
 // neuen Bildspeichers je Takt. Ein leeres Einzelbild (kein Video) ergibt ein leeres Ziel.
 void Videobildkomposition(QImage& ziel, const QImage& einzelbild, const Projektdaten& projekt);
 
-// Nur die Überlagerungen, auf ein Bild, das das Einzelbild schon enthält.
+// Nur die Überlagerungen, auf ein Bild, das das Einzelbild schon enthält. Dazu gehören die
+// eingeschalteten Pfeile für v und a (siehe Pfeile.h) am Punkt des Bildes zur Videozeit, mit
+// "Alle Messpunkte zeigen" an allen Punkten.
 void ZeichneUeberlagerungen(QImage& bild, const Projektdaten& projekt);
+
+// Die Achsen durch den Ursprung, wenn er gesetzt ist: gerade mit Teilung, oder bei entzerrter
+// Ebene entlang der Seiten des Rechtecks.
+void ZeichneAchsen(QPainter& maler, const Projektdaten& projekt);
 
 // Was die Mausbewegung bei (x, y) je nach Klickmodus über das fertige Bild legt: beim Setzen des
 // Ursprungs die Vorschau der Achsen (schwarz und hellgrün), beim Setzen der Bezugslinie nach

@@ -4,6 +4,7 @@
 #include "video/FfmpegBesitz.h"
 
 #include <QTransform>
+#include <libyuv/convert_from_argb.h>
 #include <map>
 #include <string>
 
@@ -70,7 +71,6 @@ struct Videoschreiber::Innen {
     Ausgabedatei datei;
     CodecKontext encoder;
     AVStream* strom = nullptr;
-    SwsKontext wandler;
     AvBild bild;
     AvPaket paket;
     int64_t naechsteZeit = 0;
@@ -99,6 +99,7 @@ void Videoschreiber::Innen::OeffneEncoder(const Videoformat& f) {
         f.bilderProSekunde ? AVRational{f.bilderProSekunde, f.bildrateNenner} : AVRational{25, 1};
     encoder->gop_size = f.schluesselabstand;
     encoder->max_b_frames = f.bBilder;
+    encoder->thread_count = f.faeden;
     if (datei->oformat->flags & AVFMT_GLOBALHEADER) {
         encoder->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     }
@@ -133,9 +134,6 @@ void Videoschreiber::Innen::BildpufferAnlegen() {
     bild->width = encoder->width;
     bild->height = encoder->height;
     Pruefe(av_frame_get_buffer(bild.get(), 0), pfad);
-    wandler.reset(sws_getContext(bild->width, bild->height, AV_PIX_FMT_RGB32, bild->width,
-                                 bild->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr,
-                                 nullptr));
     paket.reset(av_packet_alloc());
 }
 
@@ -161,9 +159,12 @@ void Videoschreiber::BildAnhaengen(const QImage& bild, int64_t dauer) {
     Innen& i = *innen_;
     const QImage rgb = Codiert(bild, i.drehung).scaled(i.bild->width, i.bild->height);
     Pruefe(av_frame_make_writable(i.bild.get()), i.pfad);
-    const uint8_t* quelle[] = {rgb.constBits()};
-    const int zeile[] = {int(rgb.bytesPerLine())};
-    sws_scale(i.wandler.get(), quelle, zeile, 0, i.bild->height, i.bild->data, i.bild->linesize);
+    // libyuv wandelt mit derselben Matrix (BT.601, begrenzter Bereich) wie swscale, aber mit
+    // SIMD um ein Vielfaches schneller: bei einem Full-HD-Video mit seiner Messung ist das
+    // Wandeln sonst so teuer wie das Codieren.
+    libyuv::ARGBToI420(rgb.constBits(), int(rgb.bytesPerLine()), i.bild->data[0],
+                       i.bild->linesize[0], i.bild->data[1], i.bild->linesize[1], i.bild->data[2],
+                       i.bild->linesize[2], i.bild->width, i.bild->height);
     i.bild->pts = i.naechsteZeit;
     i.bild->quality = i.encoder->global_quality;
     i.dauern[i.naechsteZeit] = dauer;

@@ -21,6 +21,8 @@ struct Videoformat {
     // Grad im Uhrzeigersinn (0, 90, 180, 270), um die es beim Abspielen gedreht wird: codiert
     // wird das Bild entgegengesetzt gedreht, dazu kommt die Drehmatrix in den Strom.
     int drehung = 0;
+    // Threads des Encoders; 0: so viele, wie er selbst wählt (x264 nach den Kernen).
+    int faeden = 1;
 };
 
 // Schreibt Bilder als Video mit den Encodern, die FFmpeg selbst mitbringt: das Demovideo von

@@ -1,4 +1,5 @@
 #include "CliLauf.h"
+#include "Projektbau.h"
 #include "Verfolgungsszene.h"
 #include "model/Projektdatei.h"
 
@@ -40,12 +41,7 @@ TEST(KoerperVerfolgen, ZweiScheibenWerdenZweiKoerperMitIhrenBahnen) {
                                         ordner.filePath("zwei.mp4"))
                               .pfad;
     // Ein kalibriertes Projekt: 1 Pixel = 1 cm, Ursprung links unten im Bild (0, 240).
-    Projektdaten projekt;
-    projekt.Einstellungen.Skalierung = 0.01f;
-    projekt.Einstellungen.Laengeneinheit = QStringLiteral("m");
-    projekt.Einstellungen.UrsprungX = 0;
-    projekt.Einstellungen.UrsprungY = 240;
-    projekt.Video.VideoDatei = video;
+    const Projektdaten projekt = ZentimeterProjekt(video);
     const QString pfad = ordner.filePath("zwei.Kinovark");
     ProjektdateiSchreiben(projekt, pfad);
 

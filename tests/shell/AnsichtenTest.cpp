@@ -1,4 +1,7 @@
 #include "FensterFixture.h"
+#include "model/Pfeiloptionen.h"
+#include "video/Pfeile.h"
+#include "video/VideoBild.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +63,49 @@ TEST_F(Ansichten, OptionenSetzenDieProjektschalter) {
     EXPECT_EQ(fenster->Projekt().Einstellungen.AlleMesspunkteZeigen, 0);
     EXPECT_FALSE(fortschritt.isChecked());
     EXPECT_FALSE(alle.isChecked());
+}
+
+// Die Pfeile im Optionsfeld: ohne Kalibrierung die Bitte statt eines Hakens; kalibriert steht
+// der Schalter im Projekt, der Maßstab aus den Daten im Feld, ein eingetippter gilt nach Enter,
+// und im Videobild erscheint der grüne Pfeil.
+TEST_F(Ansichten, PfeileBrauchenKalibrierungUndZeigenSichImBild) {
+    KleinesVideoLaden();
+    PunkteSetzen(4);
+    QTest::mouseDClick(&Im<QWidget>("Panel007"), Qt::LeftButton);
+    QCheckBox& v = Im<QCheckBox>("CheckBoxGeschwindigkeitZeigen");
+    QTest::mouseClick(&v, Qt::LeftButton);
+    EXPECT_EQ(rueckfragen.meldungen, QStringList{"Pfeile brauchen eine Kalibrierung: bitte zuerst "
+                                                 "die Bezugslänge setzen."});
+    EXPECT_FALSE(v.isChecked());
+    EXPECT_FALSE(PfeileLesen(fenster->Projekt().Zusatzdaten).Geschwindigkeit);
+
+    fenster->Steuerung().Aendern(QStringLiteral("Skalierung festlegen"), Merkmal::Kalibrierung,
+                                 [](Einstellungsstand& s) {
+                                     s.Einstellungen.Skalierung = 0.01f;
+                                     s.Einstellungen.Laengeneinheit = QStringLiteral("m");
+                                     s.Einstellungen.UrsprungX = 0;
+                                     s.Einstellungen.UrsprungY = 200;
+                                 });
+    fenster->Steuerung().VideozeitSetzen(80);
+    QTest::mouseClick(&v, Qt::LeftButton);
+    EXPECT_TRUE(v.isChecked());
+    EXPECT_TRUE(PfeileLesen(fenster->Projekt().Zusatzdaten).Geschwindigkeit);
+    QLineEdit& massstab = Im<QLineEdit>("EditMassstabV");
+    EXPECT_FALSE(massstab.text().isEmpty());
+    massstab.selectAll();
+    QTest::keyClicks(&massstab, "7,5");
+    QTest::keyClick(&massstab, Qt::Key_Return);
+    EXPECT_EQ(PfeileLesen(fenster->Projekt().Zusatzdaten).MassstabV, 7.5);
+    QApplication::processEvents();
+
+    const QImage& bild = Im<VideoBild>("ImageVideoScreen").Bild();
+    int gruen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            gruen += bild.pixelColor(x, y) == Pfeilfarben::Geschwindigkeit;
+    EXPECT_GT(gruen, 5);
+    fenster->Steuerung().Rueckgaengig();
+    EXPECT_EQ(PfeileLesen(fenster->Projekt().Zusatzdaten).MassstabV, 0);
 }
 
 // Die Achsenwahlen haben keine eigene Wahl: sie zeigen von Anfang an die Achsen des Projekts.

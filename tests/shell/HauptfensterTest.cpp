@@ -91,7 +91,7 @@ TEST_F(HauptfensterStart, LeeresErstesArgumentStartetLeer) {
 TEST_F(HauptfensterStart, ProjektbefehleSchaltenHinUndHer) {
     AnsichtVideodaten& video = Videoansicht();
     KleinesVideoLaden();
-    EXPECT_EQ(EingeschalteteEintraege(Menue()).size(), 12);
+    EXPECT_EQ(EingeschalteteEintraege(Menue()).size(), 14);
     EXPECT_TRUE(Im<QAction>("Messwertlschen2").isEnabled());
     EXPECT_TRUE(Im<QToolButton>("SpeedButtonTabelle").isEnabled());
     for (QWidget* element : Erfassungselemente(video))

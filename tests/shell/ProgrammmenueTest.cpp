@@ -14,12 +14,27 @@ TEST(Programmmenue, EintraegeTrennlinienUndKuerzelInDerReihenfolge) {
         zeilen << (eintrag->isSeparator()
                        ? QStringLiteral("-")
                        : eintrag->text() + u'|' + eintrag->shortcut().toString());
-    EXPECT_EQ(zeilen, QStringList({"Neues Projekt|Ctrl+N", "-", "Projekt öffnen ...|Ctrl+O",
-                                   "Video laden ...|", "Aufnahmerate ...|", "Eigene Größen ...|",
-                                   "-", "Projekt speichern|Ctrl+S", "Projekt speichern unter ...|",
-                                   "Rückgängig|Ctrl+Z", "Wiederherstellen|Ctrl+Y", "-",
-                                   "Tabelle exportieren ...|", "Diagramm exportieren ...|", "-",
-                                   "Tabelle drucken ...|", "-", "Über Kinovark|", "Beenden|"}));
+    EXPECT_EQ(zeilen, QStringList({"Neues Projekt|Ctrl+N",
+                                   "-",
+                                   "Projekt öffnen ...|Ctrl+O",
+                                   "Video laden ...|",
+                                   "Aufnahmerate ...|",
+                                   "Eigene Größen ...|",
+                                   "-",
+                                   "Projekt speichern|Ctrl+S",
+                                   "Projekt speichern unter ...|",
+                                   "Rückgängig|Ctrl+Z",
+                                   "Wiederherstellen|Ctrl+Y",
+                                   "-",
+                                   "Tabelle exportieren ...|",
+                                   "Diagramm exportieren ...|",
+                                   "Stroboskopbild ...|",
+                                   "Video exportieren ...|",
+                                   "-",
+                                   "Tabelle drucken ...|",
+                                   "-",
+                                   "Über Kinovark|",
+                                   "Beenden|"}));
 }
 
 // Jeder Eintrag ist anderthalbmal so hoch wie in einem gewöhnlichen Menü, Trennlinien nicht.

@@ -43,4 +43,16 @@ inline Projektdaten ProjektMitDreiPunkten() {
     return projekt;
 }
 
+// Ein Projekt zum Video mit 1 cm je Pixel und dem Ursprung in der linken unteren Ecke eines
+// 240 Pixel hohen Bildes, wie die Szenen der Verfolgungstests es brauchen.
+inline Projektdaten ZentimeterProjekt(const QString& video) {
+    Projektdaten projekt;
+    projekt.Einstellungen.Skalierung = 0.01f;
+    projekt.Einstellungen.Laengeneinheit = QStringLiteral("m");
+    projekt.Einstellungen.UrsprungX = 0;
+    projekt.Einstellungen.UrsprungY = 240;
+    projekt.Video.VideoDatei = video;
+    return projekt;
+}
+
 } // namespace kinovark
