@@ -18,6 +18,8 @@ constexpr int kHoehe = 303;
 constexpr int kStreifen = 49;
 constexpr int kListenband = 208;
 constexpr int kZeilenhoehe = 17;
+constexpr int kListenbreite = 111;
+constexpr int kListenhoehe = 174;
 
 QFont SegoeUi(int pixel) {
     QFont schrift(QStringLiteral("Segoe UI"));
@@ -49,8 +51,9 @@ Spaltendialog::Spaltendialog(const Projektsteuerung& steuerung, const QString& t
     CheckListBoxAuswahlSpalten->setFont(SegoeUi(13));
     CheckListBoxAuswahlSpalten->setFrameShape(QFrame::NoFrame);
     CheckListBoxAuswahlSpalten->setUniformItemSizes(true);
-    CheckListBoxAuswahlSpalten->setGeometry((breite - 111) / 2, kStreifen + (kListenband - 174) / 2,
-                                            111, 174);
+    CheckListBoxAuswahlSpalten->setGeometry((breite - kListenbreite) / 2,
+                                            kStreifen + (kListenband - kListenhoehe) / 2,
+                                            kListenbreite, kListenhoehe);
     FlaecheFaerben(CheckListBoxAuswahlSpalten->viewport(), QColor(233, 235, 236));
     for (const char* name : kSpaltennamen)
         Eintrag(QString::fromLatin1(name), true);
@@ -106,14 +109,31 @@ void Spaltendialog::FormShow() {
         for (const QString& name : BerechneteGroessennamen(GroessenLesen(projekt.Zusatzdaten)))
             Eintrag(name, gezeigt.contains(name));
     }
+    ListeAnordnen();
     CheckListBoxAuswahlSpaltenClickCheck();
+}
+
+// Die zehn festen Spalten stehen untereinander; die berechneten Größen folgen in weiteren
+// Spalten der Liste daneben, so bleibt alles ohne Bildlauf zu sehen.
+void Spaltendialog::ListeAnordnen() {
+    QListWidget* liste = CheckListBoxAuswahlSpalten;
+    const int spalten = (liste->count() + int(kAlleSpalten.size()) - 1) / int(kAlleSpalten.size());
+    const int breite = kListenbreite * std::min(spalten, 3);
+    liste->setFlow(QListView::TopToBottom);
+    liste->setWrapping(spalten > 1);
+    liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Ein vorgehaltener Bildlauf nähme der ersten Spalte ihre zehnte Zeile.
+    liste->setHorizontalScrollBarPolicy(spalten > 3 ? Qt::ScrollBarAsNeeded
+                                                    : Qt::ScrollBarAlwaysOff);
+    liste->setGeometry((width() - breite) / 2, kStreifen + (kListenband - kListenhoehe) / 2, breite,
+                       kListenhoehe);
 }
 
 void Spaltendialog::Eintrag(const QString& name, bool angehakt) {
     auto* eintrag = new QListWidgetItem(name, CheckListBoxAuswahlSpalten);
     eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     eintrag->setCheckState(angehakt ? Qt::Checked : Qt::Unchecked);
-    eintrag->setSizeHint(QSize(111, kZeilenhoehe));
+    eintrag->setSizeHint(QSize(kListenbreite, kZeilenhoehe));
 }
 
 void Spaltendialog::CheckListBoxAuswahlSpaltenClickCheck() {

@@ -39,6 +39,7 @@ protected:
 private:
     void CheckListBoxAuswahlSpaltenClickCheck();
     void Eintrag(const QString& name, bool angehakt);
+    void ListeAnordnen();
 
     QListWidget* CheckListBoxAuswahlSpalten;
     Auswahltabelle tabelle_;
