@@ -154,6 +154,7 @@ QPushButton* AnsichtVideodaten::Kalibrierschaltflaeche(const QString& name, cons
 void AnsichtVideodaten::ErfassungSchalten(bool an) {
     const QList<QWidget*> erfassung{SpeedButtonKoordinatenursprungSetzen,
                                     SpeedButtonSkalierungSetzen,
+                                    SpeedButtonPerspektiveEntzerren,
                                     PanelZeitleiste->SpeedButtonT0Definieren,
                                     SpeedButtonMesspunktLoeschen,
                                     SpeedButtonLupenmodus,

@@ -28,9 +28,9 @@ QList<QWidget*> Erfassungselemente(QWidget& ansicht) {
     QList<QWidget*> elemente;
     for (const char* name :
          {"SpeedButtonKoordinatenursprungSetzen", "SpeedButtonSkalierungSetzen",
-          "SpeedButtonLupenmodus", "StringGridWertetabelle", "SpeedButtonMesspunktLoeschen",
-          "SpeedButtonT0Definieren", "SpeedButtonPos1", "SpeedButtonRew", "SpeedButtonPlay",
-          "SpeedButtonFwd", "SpeedButtonEnd"})
+          "SpeedButtonPerspektiveEntzerren", "SpeedButtonLupenmodus", "StringGridWertetabelle",
+          "SpeedButtonMesspunktLoeschen", "SpeedButtonT0Definieren", "SpeedButtonPos1",
+          "SpeedButtonRew", "SpeedButtonPlay", "SpeedButtonFwd", "SpeedButtonEnd"})
         elemente << &Element<QWidget>(ansicht, name);
     return elemente;
 }
