@@ -8,6 +8,7 @@
 #include "Testvideo.h"
 #include "model/Kinematik.h"
 #include "model/Pfeiloptionen.h"
+#include "support/Testmuster.h"
 #include "video/Videobildkomposition.h"
 #include "video/Videoexport.h"
 
@@ -22,16 +23,6 @@ using namespace kinovark;
 
 namespace {
 
-QImage Einzelbild() {
-    QImage bild(1920, 1080, QImage::Format_RGB32);
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            zeile[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-    }
-    return bild;
-}
-
 // Argument: 0 ohne Pfeile, 1 mit dem Pfeil für v, 2 mit v und a samt Komponenten (sechs Pfeile
 // je Punkt).
 void AuffrischungMitPfeilen(benchmark::State& state) {
@@ -41,7 +32,7 @@ void AuffrischungMitPfeilen(benchmark::State& state) {
     pfeile.Beschleunigung = pfeile.Komponenten = state.range(0) == 2;
     PfeileSchreiben(projekt.Zusatzdaten, pfeile);
     projekt = Durchgerechnet(std::move(projekt));
-    const QImage einzelbild = Einzelbild();
+    const QImage einzelbild = Testmusterbild();
     QImage ziel;
     for (auto _ : state) {
         Videobildkomposition(ziel, einzelbild, projekt);

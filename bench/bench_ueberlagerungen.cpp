@@ -1,5 +1,6 @@
 // Eine Auffrischung des Videobildes in voller HD-Größe: Einzelbild kopieren, Rahmen, Achsen mit
 // Beschriftungen und 1000 Punkte mit Markierung. Ziel: unter 4 ms je Auffrischung.
+#include "support/Testmuster.h"
 #include "video/Videobildkomposition.h"
 
 #include <QGuiApplication>
@@ -29,22 +30,12 @@ Projektdaten ProjektMitPunkten(int anzahl, float skalierung) {
     return projekt;
 }
 
-QImage Einzelbild() {
-    QImage bild(1920, 1080, QImage::Format_RGB32);
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x)
-            zeile[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
-    }
-    return bild;
-}
-
 // Argument: Skalierung in Millionstel Längeneinheiten je Pixel (1000: 1 m = 1000 Pixel mit
 // Strichen alle 100 Pixel; 66600: Striche alle 15 Pixel, die dichteste Teilung).
 void Auffrischung(benchmark::State& state) {
     const Projektdaten projekt =
         ProjektMitPunkten(static_cast<int>(state.range(1)), state.range(0) / 1e6f);
-    const QImage einzelbild = Einzelbild();
+    const QImage einzelbild = Testmusterbild();
     QImage ziel;
     for (auto _ : state) {
         Videobildkomposition(ziel, einzelbild, projekt);
@@ -61,7 +52,7 @@ BENCHMARK(Auffrischung)
 
 // Zum Vergleich: nur das Einzelbild in den Bildspeicher kopieren.
 void NurKopieren(benchmark::State& state) {
-    const QImage einzelbild = Einzelbild();
+    const QImage einzelbild = Testmusterbild();
     QImage ziel;
     const Projektdaten leer;
     for (auto _ : state) {

@@ -118,8 +118,7 @@ std::string Groessentabelle(const Projektdaten& projekt, const Groessenaufruf& a
                 ende = WertzeichenSchreiben(zahl, *spalte, wert, Zahlformat::Lang, trenner.Text());
             } else {
                 const float wert = werte[size_t(k++)][i];
-                ende = wert == KeinWertF ? std::copy_n(kPlatzhalter, sizeof(kPlatzhalter) - 1, zahl)
-                                         : FestkommaSchreiben(zahl, wert, 5, 4, trenner.Text());
+                ende = BerechneteZeichenSchreiben(zahl, wert, Zahlformat::Lang, trenner.Text());
             }
             text.append(static_cast<const char*>(zahl), ende);
         }

@@ -158,9 +158,7 @@ Groesseneinstellungen GroessenLesen(const std::vector<TZusatzblock>& bloecke) {
     if (!daten)
         return groessen;
     QDataStream ein(*daten);
-    ein.setVersion(QDataStream::Qt_6_0);
-    ein.setByteOrder(QDataStream::LittleEndian);
-    ein.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    BlockstromEinstellen(ein);
     uint8_t fassung = 0;
     uint32_t anzahl = 0;
     Groesseneinstellungen gelesen;
@@ -184,9 +182,7 @@ void GroessenSchreiben(std::vector<TZusatzblock>& bloecke, const Groesseneinstel
     }
     QByteArray daten;
     QDataStream aus(&daten, QIODevice::WriteOnly);
-    aus.setVersion(QDataStream::Qt_6_0);
-    aus.setByteOrder(QDataStream::LittleEndian);
-    aus.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    BlockstromEinstellen(aus);
     aus << kFassung << groessen.g << groessen.y0 << uint32_t(groessen.Eigene.size());
     for (const EigeneGroesse& eigene : groessen.Eigene)
         aus << eigene.Name << eigene.Einheit << eigene.Formel;

@@ -34,8 +34,7 @@ Groessenwahl GroessenwahlLesen(const std::vector<TZusatzblock>& bloecke) {
     if (!daten)
         return {};
     QDataStream ein(*daten);
-    ein.setVersion(QDataStream::Qt_6_0);
-    ein.setByteOrder(QDataStream::LittleEndian);
+    BlockstromEinstellen(ein);
     uint8_t fassung = 0;
     Groessenwahl wahl;
     ein >> fassung >> wahl.Abszisse >> wahl.Ordinate >> wahl.Spalten;
@@ -51,8 +50,7 @@ void GroessenwahlSchreiben(std::vector<TZusatzblock>& bloecke, const Groessenwah
     }
     QByteArray daten;
     QDataStream aus(&daten, QIODevice::WriteOnly);
-    aus.setVersion(QDataStream::Qt_6_0);
-    aus.setByteOrder(QDataStream::LittleEndian);
+    BlockstromEinstellen(aus);
     aus << kFassung << wahl.Abszisse << wahl.Ordinate << wahl.Spalten;
     ZusatzSchreiben(bloecke, kGroessenwahlKennung, daten);
 }

@@ -75,9 +75,7 @@ bool Standard(const Projektdaten& projekt) {
 QByteArray Verpackt(const Projektdaten& projekt) {
     QByteArray daten;
     QDataStream aus(&daten, QIODevice::WriteOnly);
-    aus.setVersion(QDataStream::Qt_6_0);
-    aus.setByteOrder(QDataStream::LittleEndian);
-    aus.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    BlockstromEinstellen(aus);
     aus << kFassung
         << uint8_t((projekt.AlleKoerperJeBild ? 1 : 0) | (projekt.AlleKoerperZeigen ? 2 : 0))
         << uint32_t(projekt.Koerper.size());
@@ -98,9 +96,7 @@ QByteArray Verpackt(const Projektdaten& projekt) {
 
 std::optional<Projektdaten> Entpackt(const Projektdaten& projekt, const QByteArray& daten) {
     QDataStream ein(daten);
-    ein.setVersion(QDataStream::Qt_6_0);
-    ein.setByteOrder(QDataStream::LittleEndian);
-    ein.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    BlockstromEinstellen(ein);
     uint8_t fassung = 0, schalter = 0;
     uint32_t anzahl = 0;
     ein >> fassung >> schalter >> anzahl;

@@ -23,8 +23,7 @@ Pfeiloptionen PfeileLesen(const std::vector<TZusatzblock>& bloecke) {
     if (!daten)
         return {};
     QDataStream ein(*daten);
-    ein.setByteOrder(QDataStream::LittleEndian);
-    ein.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    BlockstromEinstellen(ein);
     uint8_t fassung = 0, v = 0, a = 0, komponenten = 0;
     Pfeiloptionen gelesen;
     ein >> fassung >> v >> a >> komponenten >> gelesen.MassstabV >> gelesen.MassstabA;
@@ -44,8 +43,7 @@ void PfeileSchreiben(std::vector<TZusatzblock>& bloecke, const Pfeiloptionen& pf
     }
     QByteArray daten;
     QDataStream aus(&daten, QIODevice::WriteOnly);
-    aus.setByteOrder(QDataStream::LittleEndian);
-    aus.setFloatingPointPrecision(QDataStream::DoublePrecision);
+    BlockstromEinstellen(aus);
     aus << kFassung << uint8_t(pfeile.Geschwindigkeit) << uint8_t(pfeile.Beschleunigung)
         << uint8_t(pfeile.Komponenten) << pfeile.MassstabV << pfeile.MassstabA;
     ZusatzSchreiben(bloecke, kPfeilKennung, daten);

@@ -82,4 +82,10 @@ void ZusatzSchreiben(std::vector<TZusatzblock>& bloecke, std::string_view kennun
     }
 }
 
+void BlockstromEinstellen(QDataStream& strom) {
+    strom.setVersion(QDataStream::Qt_6_0);
+    strom.setByteOrder(QDataStream::LittleEndian);
+    strom.setFloatingPointPrecision(QDataStream::DoublePrecision);
+}
+
 } // namespace kinovark

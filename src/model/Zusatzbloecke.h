@@ -3,6 +3,7 @@
 #include "model/Projektdaten.h"
 
 #include <QByteArray>
+#include <QDataStream>
 
 #include <optional>
 #include <string_view>
@@ -28,5 +29,10 @@ std::optional<QByteArray> ZusatzLesen(const std::vector<TZusatzblock>& bloecke,
 // sie nur. Eine leere Nutzlast belegt einen Block, damit "vorhanden, aber leer" erhalten bleibt.
 void ZusatzSchreiben(std::vector<TZusatzblock>& bloecke, std::string_view kennung,
                      const std::optional<QByteArray>& nutzdaten);
+
+// Stellt einen Datenstrom für die Nutzdaten eines eigenen Blocks ein: Qt-Fassung 6.0, little
+// endian, double mit voller Genauigkeit, damit dieselben Werte mit jeder Qt-Fassung und auf jedem
+// Rechner dieselben Bytes ergeben.
+void BlockstromEinstellen(QDataStream& strom);
 
 } // namespace kinovark

@@ -66,15 +66,12 @@ void FuelleBerechneteSpalte(Auswahltabelle& tabelle, const std::vector<float>& w
                             std::string_view trenner, Zellinhalt inhalt) {
     char puffer[kZahlzeichenHoechstens];
     for (float wert : werte) {
-        const bool fehlt = wert == KeinWertF || !std::isfinite(wert);
         if (inhalt == Zellinhalt::TexteUndWerte) {
-            if (fehlt)
-                tabelle.Zeichen.append(kPlatzhalter);
-            else
-                tabelle.Zeichen.append(puffer, FestkommaSchreiben(puffer, wert, 5, 4, trenner));
+            tabelle.Zeichen.append(
+                puffer, BerechneteZeichenSchreiben(puffer, wert, Zahlformat::Lang, trenner));
             tabelle.Enden.push_back(tabelle.Zeichen.size());
         }
-        tabelle.Werte.push_back(fehlt ? std::nan("") : double(wert));
+        tabelle.Werte.push_back(BerechneterWertFehlt(wert) ? std::nan("") : double(wert));
     }
     if (werte.empty()) {
         if (inhalt == Zellinhalt::TexteUndWerte)

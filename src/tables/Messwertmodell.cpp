@@ -75,15 +75,15 @@ int Messwertmodell::BerechneteBei(int spalte) const {
 QVariant Messwertmodell::BerechneteDaten(int groesse, size_t zeile, int rolle) const {
     const auto& werte = berechneteWerte_[size_t(groesse)];
     const float wert = zeile < werte.size() ? werte[zeile] : KeinWertF;
-    const bool fehlt = wert == KeinWertF || !std::isfinite(wert);
     if (rolle == kWertRolle)
-        return fehlt ? std::numeric_limits<double>::quiet_NaN() : GezeigterWert(wert, format_);
+        return BerechneterWertFehlt(wert) ? std::numeric_limits<double>::quiet_NaN()
+                                          : GezeigterWert(wert, format_);
     if (zeile >= projekt_.Messpunkte.size())
         return QString();
-    if (fehlt)
-        return QString::fromLatin1(kPlatzhalter);
-    const int stellen = Nachkommastellen(format_);
-    return Festkomma(wert, stellen + 1, stellen);
+    char puffer[kZahlzeichenHoechstens];
+    const char* ende =
+        BerechneteZeichenSchreiben(puffer, wert, format_, Dezimaltrennzeichen().Text());
+    return QString::fromUtf8(puffer, ende - puffer);
 }
 
 void Messwertmodell::AchsenSetzen(int32_t abszisse, int32_t ordinate) {

@@ -79,6 +79,14 @@ char* WertzeichenSchreiben(char* ziel, Spalte spalte, long double wert, Zahlform
     return FestkommaSchreiben(ziel, wert, dezimalen + 1, dezimalen, trenner);
 }
 
+char* BerechneteZeichenSchreiben(char* ziel, float wert, Zahlformat format,
+                                 std::string_view trenner) {
+    if (BerechneterWertFehlt(wert))
+        return std::copy_n(kPlatzhalter, sizeof(kPlatzhalter) - 1, ziel);
+    const int dezimalen = Nachkommastellen(format);
+    return FestkommaSchreiben(ziel, wert, dezimalen + 1, dezimalen, trenner);
+}
+
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,
                    const TProjektEinstellungen& einstellungen, const Feinwerte& fein,
                    Zahlformat format) {

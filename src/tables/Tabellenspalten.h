@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace kinovark {
@@ -45,6 +46,17 @@ inline bool FehlenderWert(Spalte spalte, long double wert) {
 // Für Tabellen mit vielen Zellen; Zellentext schreibt über diese Routine.
 char* WertzeichenSchreiben(char* ziel, Spalte spalte, long double wert, Zahlformat format,
                            std::string_view trenner);
+
+// Ob der Wert einer berechneten Größe (Energie, Impuls, eigene Formel) fehlt: keine Masse, kein
+// v, eine Division durch 0 in dieser Zeile.
+inline bool BerechneterWertFehlt(float wert) {
+    return wert == KeinWertF || !std::isfinite(wert);
+}
+
+// Der Zelltext einer berechneten Größe wie WertzeichenSchreiben: im Zahlformat der festen Spalten
+// oder "-----", wo der Wert fehlt.
+char* BerechneteZeichenSchreiben(char* ziel, float wert, Zahlformat format,
+                                 std::string_view trenner);
 
 // Zelltext: Nr als ganze Zahl, sonst der Wert im Zahlformat oder "-----" für KeinWert.
 QString Zellentext(Spalte spalte, const TMesspunkt& punkt,
