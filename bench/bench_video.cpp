@@ -164,21 +164,23 @@ void SchritteRueckwaerts(benchmark::State& zustand) {
 }
 BENCHMARK(SchritteRueckwaerts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
-// Wie lange ffmpeg selbst für die ersten `anzahl` Bilder braucht, mit seiner Vorgabe an Threads
-// (-threads 0: so viele wie Kerne), ohne das Starten des Programms: davon abgezogen wird ein
-// Lauf über ein Bild.
+// Wie lange ffmpeg selbst für die ersten `bilder` Bilder braucht, mit seiner Vorgabe an Threads
+// (-threads 0: so viele wie Kerne), vom Start des Programms bis zu seinem Ende.
+double FfmpegLauf(int bilder) {
+    return Miss([bilder] {
+               QProcess ffmpeg;
+               ffmpeg.start(QStringLiteral("ffmpeg"),
+                            {"-v", "error", "-threads", "0", "-i", FullHd().pfad, "-frames:v",
+                             QString::number(bilder), "-f", "null", "-"});
+               ffmpeg.waitForFinished(-1);
+           })
+        .wand;
+}
+
+// Dasselbe ohne das Starten des Programms und seines Decoders: davon abgezogen wird ein Lauf
+// über ein Bild.
 double FfmpegAmStueck(int anzahl) {
-    const auto lauf = [](int bilder) {
-        return Miss([bilder] {
-                   QProcess ffmpeg;
-                   ffmpeg.start(QStringLiteral("ffmpeg"),
-                                {"-v", "error", "-threads", "0", "-i", FullHd().pfad, "-frames:v",
-                                 QString::number(bilder), "-f", "null", "-"});
-                   ffmpeg.waitForFinished(-1);
-               })
-            .wand;
-    };
-    return lauf(anzahl) - lauf(1);
+    return FfmpegLauf(anzahl) - FfmpegLauf(1);
 }
 
 // Der erste Durchgang nach dem Öffnen, wie ihn ein Benutzer erlebt, der das Video einmal Bild
@@ -345,8 +347,10 @@ void Drehen(benchmark::State& zustand) {
 BENCHMARK(Drehen)->Unit(benchmark::kMillisecond);
 
 // Der Vorrat: ein Durchlauf decodiert das ganze Video im Hintergrund, verglichen mit ffmpegs
-// eigenem Decodieren des ganzen Videos mit seiner Vorgabe an Threads (-threads 0). Gemessen vom
-// Öffnen bis zum letzten abgelegten Bild; der Durchlauf ruht dabei nicht erst.
+// eigenem Decodieren des ganzen Videos mit seiner Vorgabe an Threads (-threads 0). Gemessen wird
+// der Durchlauf selbst, vom Anlegen seines Decoders bis zum letzten abgelegten Bild, wie ffmpeg
+// vom Start bis zum Ende; der Durchlauf ruht dabei nicht erst. Daneben steht das Verhältnis zu
+// ffmpeg ohne dessen Start, und die Dauer vom Öffnen des Videos an (mit dem Index).
 Vorratseinstellung SofortigerVorrat() {
     Vorratseinstellung einstellung = Videoquelle::StandardVorrat();
     einstellung.ruhe = {};
@@ -354,25 +358,28 @@ Vorratseinstellung SofortigerVorrat() {
 }
 
 void VorratDurchlauf(benchmark::State& zustand) {
-    double durchlauf = 0, ffmpeg = 0;
+    double durchlauf = 0, mitOeffnen = 0, ffmpeg = 0, ffmpegStart = 0;
     Vorratsstand stand;
     for (auto _ : zustand) {
-        const double dauer =
+        mitOeffnen +=
             Miss([&] {
                 Videoquelle quelle(Videoquelle::StandardSpeicherbudget(), 0, SofortigerVorrat());
                 quelle.VideoOeffnen(FullHd().pfad);
                 quelle.VorratAbwarten();
                 stand = quelle.VorratStand();
             }).wand;
-        zustand.SetIterationTime(dauer);
-        durchlauf += dauer;
-        ffmpeg += FfmpegAmStueck(Bildanzahl());
+        zustand.SetIterationTime(stand.sekunden);
+        durchlauf += stand.sekunden;
+        ffmpeg += FfmpegLauf(Bildanzahl());
+        ffmpegStart += FfmpegLauf(1);
     }
     const double n = double(zustand.iterations());
     const double verdichtet = double(stand.speicherBytes + stand.platteBytes);
     zustand.counters["s_Durchlauf"] = durchlauf / n;
+    zustand.counters["s_mit_Oeffnen"] = mitOeffnen / n;
     zustand.counters["s_ffmpeg"] = ffmpeg / n;
     zustand.counters["Verhaeltnis_zu_ffmpeg"] = durchlauf / ffmpeg;
+    zustand.counters["Verhaeltnis_ohne_ffmpegs_Start"] = durchlauf / (ffmpeg - ffmpegStart);
     zustand.counters["Bilder"] = stand.bilder;
     zustand.counters["KB_je_Bild"] = verdichtet / std::max(1, stand.bilder) / 1024;
     zustand.counters["Prozent_der_Rohdaten"] = 100 * verdichtet / double(stand.rohBytes);

@@ -23,11 +23,41 @@ namespace {
 // dem Decodieren ist das Verdichten die größte Arbeit des Durchlaufs.
 constexpr int Beschleunigung = 32;
 // Die Blöcke, in die verdichtet wird: groß genug für Dutzende Full-HD-Bilder, so dass der Rest
-// eines Blocks, in den das nächste Bild nicht mehr passt, kaum zählt. Ihre Seiten werden in
-// Stücken von `Vorlauf` im Voraus belegt, in einem Zug: Seite für Seite beim ersten Schreiben
-// kostete es ein Vielfaches.
+// eines Blocks, in den das nächste Bild nicht mehr passt, kaum zählt. Ein eigener Thread belegt
+// ihre Seiten `Vorsprung` Bytes vor dem Verdichter (siehe Seitenvorlauf); Seite für Seite beim
+// ersten Schreiben kostete es ein Vielfaches.
 constexpr std::size_t Blockgroesse = std::size_t(128) << 20;
-constexpr std::size_t Vorlauf = std::size_t(4) << 20;
+constexpr std::size_t Vorsprung = std::size_t(32) << 20;
+
+// Große Seiten (2 MB) für die Blöcke: das Belegen kostet damit einen Bruchteil, und der Decoder,
+// der zugleich rechnet, verliert weniger Zeit an Fehlgriffe im Seitenpuffer des Prozessors. Der
+// Block wird dafür an einer Grenze großer Seiten ausgerichtet. Kennt der Kern sie nicht, bleibt
+// es bei gewöhnlichen Seiten.
+constexpr std::size_t GrosseSeite = std::size_t(2) << 20;
+
+std::size_t AufGrosseSeiten(std::size_t bytes) {
+    return (bytes + GrosseSeite - 1) / GrosseSeite * GrosseSeite;
+}
+
+void* GrosseSeitenAnlegen(std::size_t groesse) {
+    void* roh = mmap(nullptr, groesse + GrosseSeite, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (roh == MAP_FAILED) {
+        return nullptr;
+    }
+    const auto anfang = reinterpret_cast<std::uintptr_t>(roh);
+    const std::uintptr_t ausgerichtet = AufGrosseSeiten(anfang);
+    if (ausgerichtet > anfang) {
+        munmap(roh, ausgerichtet - anfang);
+    }
+    const std::size_t rest = anfang + GrosseSeite - ausgerichtet;
+    if (rest > 0) {
+        munmap(reinterpret_cast<void*>(ausgerichtet + groesse), rest);
+    }
+    auto* bereich = reinterpret_cast<void*>(ausgerichtet);
+    madvise(bereich, groesse, MADV_HUGEPAGE);
+    return bereich;
+}
 
 // Ein Stück einer Ebene, das für sich verdichtet wird.
 struct Streifen {
@@ -49,11 +79,6 @@ int Einteilen(const Rohbild& bild, int teile, Streifenliste& streifen) {
         }
     }
     return anzahl;
-}
-
-std::size_t AufSeiten(std::size_t bytes) {
-    const auto seite = std::size_t(sysconf(_SC_PAGESIZE));
-    return (bytes + seite - 1) / seite * seite;
 }
 
 const QString Namensmuster = QStringLiteral("kinovark-bildvorrat-*-*.bin");
@@ -120,6 +145,7 @@ Bildvorrat::Bildvorrat(int anzahl, Vorratsgrenzen grenzen)
     : grenzen_(std::move(grenzen)), eintraege_(std::size_t(std::max(anzahl, 0))) {}
 
 Bildvorrat::~Bildvorrat() {
+    vorlauf_.reset(); // vor dem Freigeben der Blöcke, die er belegt
     if (datei_ >= 0) {
         close(datei_);
         QFile::remove(dateipfad_);
@@ -216,29 +242,28 @@ bool Bildvorrat::DateiAnlegen() {
     return true;
 }
 
-// Platz für `bytes` Bytes hinter den Bildern des laufenden Blocks, die Seiten schon belegt;
-// nullptr, wenn kein Block mehr anzulegen ist. Ein Bild, das dort nicht in den Arbeitsspeicher
-// passt, geht von dort in die Datei, und der Platz bleibt für das nächste.
+// Platz für `bytes` Bytes hinter den Bildern des laufenden Blocks; nullptr, wenn kein Block mehr
+// anzulegen ist. Ein Bild, das dort nicht in den Arbeitsspeicher passt, geht von dort in die
+// Datei, und der Platz bleibt für das nächste. Der Vorlauf entsteht auf dem Thread, der ablegt,
+// und erbt so dessen niedrige Priorität.
 uint8_t* Bildvorrat::Schreibplatz(std::size_t bytes) {
     while (block_ < bloecke_.size() && bloecke_[block_].groesse - bloecke_[block_].belegt < bytes) {
         ++block_;
     }
     if (block_ == bloecke_.size()) {
-        const std::size_t groesse = std::max(Blockgroesse, AufSeiten(bytes));
-        void* bereich = mmap(nullptr, groesse, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (bereich == MAP_FAILED) {
+        const std::size_t groesse = std::max(Blockgroesse, AufGrosseSeiten(bytes));
+        void* bereich = GrosseSeitenAnlegen(groesse);
+        if (!bereich) {
             return nullptr;
         }
         bloecke_.push_back({static_cast<uint8_t*>(bereich), groesse});
     }
     Block& block = bloecke_[block_];
-    if (block.belegt + bytes > block.beschrieben) {
-        // Ohne MADV_POPULATE_WRITE (vor Linux 5.14) belegt das erste Schreiben die Seiten.
-        const std::size_t bis = std::min(block.groesse, AufSeiten(block.belegt + bytes + Vorlauf));
-        madvise(block.anfang + block.beschrieben, bis - block.beschrieben, MADV_POPULATE_WRITE);
-        block.beschrieben = bis;
+    if (!vorlauf_) {
+        vorlauf_ = std::make_unique<Seitenvorlauf>();
     }
+    vorlauf_->Belegen(block.anfang,
+                      std::min(block.groesse, AufGrosseSeiten(block.belegt + bytes + Vorsprung)));
     return block.anfang + block.belegt;
 }
 

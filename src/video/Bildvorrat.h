@@ -2,6 +2,7 @@
 
 #include "common/Hintergrundauftrag.h"
 #include "video/Rohbild.h"
+#include "video/Seitenvorlauf.h"
 
 #include <QString>
 #include <chrono>
@@ -52,11 +53,11 @@ struct Vorratsstand {
 // also nach der Wandlung dasselbe Bild wie frisch decodiert. LZ4 entpackt ein Full-HD-Bild in
 // rund einer Millisekunde; ein Sprung kostet damit kaum mehr als die Wandlung nach RGB.
 //
-// Verdichtet wird mit LZ4 im schnellen Modus direkt an das Ende eines großen, vorab belegten
-// Speicherblocks: kein Bild fordert eigenen Speicher an, keines wird vor oder nach dem
-// Verdichten kopiert. Jede Ebene wird dabei in Streifen geteilt, die der ablegende Thread und
-// seine Helfer zugleich verdichten; auf mehreren Kernen hält das Verdichten so mit dem
-// Decoder Schritt, der seine Bilder ebenfalls auf alle Kerne verteilt.
+// Verdichtet wird mit LZ4 im schnellen Modus direkt an das Ende eines großen Speicherblocks in
+// großen Seiten, die ein eigener Thread vorab belegt: kein Bild fordert eigenen Speicher an,
+// keines wird vor oder nach dem Verdichten kopiert. Jede Ebene wird dabei in Streifen geteilt, die
+// der ablegende Thread und seine Helfer zugleich verdichten; auf mehreren Kernen hält das
+// Verdichten so mit dem Decoder Schritt, der seine Bilder ebenfalls auf alle Kerne verteilt.
 //
 // Die Bilder liegen im Arbeitsspeicher bis zu dessen Grenze, danach in einer Datei im Ordner
 // der Grenzen, die mit dem Vorrat gelöscht wird. Ihr Name trägt die Prozessnummer, so dass
@@ -111,8 +112,7 @@ private:
     struct Block {
         uint8_t* anfang = nullptr;
         std::size_t groesse = 0;
-        std::size_t belegt = 0;      // Bytes der Bilder darin
-        std::size_t beschrieben = 0; // bis hier sind die Seiten belegt
+        std::size_t belegt = 0; // Bytes der Bilder darin
     };
     const uint8_t* Verdichten(const Rohbild& bild, Helfer& helfer, Eintrag& eintrag,
                               std::size_t& summe);
@@ -131,6 +131,7 @@ private:
     // Nur der ablegende Thread:
     std::vector<Block> bloecke_;
     std::size_t block_ = 0; // der Block, in den verdichtet wird
+    std::unique_ptr<Seitenvorlauf> vorlauf_;
     int datei_ = -1;
     bool dateiDefekt_ = false;
     std::size_t dateiEnde_ = 0;

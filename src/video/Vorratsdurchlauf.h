@@ -14,9 +14,9 @@ namespace kinovark {
 // Der Durchlauf, der ein geöffnetes Video einmal vom ersten bis zum letzten Bild der Reihe nach
 // decodiert und jedes Bild im Bildvorrat ablegt. Er decodiert mit einer eigenen Quelle, die er
 // auf seinem Thread anlegt: der läuft mit der niedrigsten Priorität, und die Threads des
-// Decoders und die Helfer beim Verdichten, die dabei entstehen, erben sie. Der Reihe nach decodiert
-// ist jedes Bild richtig, auch in Containern, in denen ein Sprung daneben landen kann (siehe
-// Bildfolge).
+// Decoders, die Helfer beim Verdichten und der Vorlauf der Seiten, die dabei entstehen, erben sie.
+// Der Reihe nach decodiert ist jedes Bild richtig, auch in Containern, in denen ein Sprung
+// daneben landen kann (siehe Bildfolge).
 //
 // Das Bild des Benutzers geht vor: bevor die Bildfolge selbst decodiert, ruft sie Vortritt().
 // Der Durchlauf beendet dann sein Bild und ruht, bis `ruhe` lang kein Vortritt mehr kam; jeder

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -218,6 +219,34 @@ TEST(VorratStreifen, EntpacktJedeEbeneWieAbgelegt) {
             }
         }
     }
+}
+
+// Der Vorlauf belegt Seiten, hinter und vor dem Schreiber, und verändert dabei kein Byte, das
+// schon dasteht oder währenddessen geschrieben wird.
+TEST(Seitenvorlauf, LaesstJedesGeschriebeneByteStehen) {
+    constexpr std::size_t Groesse = std::size_t(16) << 20;
+    void* bereich =
+        mmap(nullptr, Groesse, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(bereich, MAP_FAILED);
+    auto* bytes = static_cast<uint8_t*>(bereich);
+    const auto muster = [](std::size_t i) { return uint8_t((i * 2654435761u) >> 13); };
+    {
+        Seitenvorlauf vorlauf;
+        for (std::size_t i = 0; i < Groesse / 2; ++i) {
+            bytes[i] = muster(i);
+        }
+        vorlauf.Belegen(bytes, Groesse);
+        for (std::size_t i = Groesse / 2; i < Groesse; ++i) {
+            bytes[i] = muster(i);
+        }
+        vorlauf.Abwarten();
+    }
+    std::size_t falsch = 0;
+    for (std::size_t i = 0; i < Groesse; ++i) {
+        falsch += bytes[i] != muster(i) ? 1 : 0;
+    }
+    EXPECT_EQ(falsch, 0u);
+    munmap(bereich, Groesse);
 }
 
 int Threads() {
