@@ -112,16 +112,18 @@ Bildfolge::Bildfolge(const QString& pfad, const Indizierfortschritt& fortschritt
     }
 }
 
-// Der Durchlauf bekommt eine eigene Quelle desselben Index mit einem Decoder-Thread mehr: während
-// er ein Bild verdichtet, holt er keines ab, und der zusätzliche Thread hält die übrigen so lange
-// beschäftigt. Der Index wird nur gelesen und bleibt länger bestehen als der Durchlauf.
+// Der Durchlauf bekommt eine eigene Quelle desselben Index mit zwei Decoder-Threads mehr: während
+// er ein Bild verdichtet, holt er keines ab, und die zusätzlichen Threads halten die übrigen so
+// lange beschäftigt (auf zwei Kernen brauchte der Durchlauf mit einem mehr etwa ein Zehntel, mit
+// zweien noch einige Prozent weniger Zeit). Der Index wird nur gelesen und bleibt länger bestehen
+// als der Durchlauf.
 void Bildfolge::VorratAnlegen(const QString& pfad, int spur, int decoderthreads,
                               FFMS_SeekMode modus, const Vorratseinstellung& einstellung) {
     vorrat_ = std::make_unique<Bildvorrat>(Anzahl(), einstellung.grenzen);
     const Vorratsdurchlauf::Quellenbau bau = [this, datei = QFile::encodeName(pfad), spur,
                                               decoderthreads, modus] {
         FfmsFehler fehler;
-        const int threads = decoderthreads > 1 ? std::min(decoderthreads + 1, 16) : 1;
+        const int threads = decoderthreads > 1 ? std::min(decoderthreads + 2, 16) : 1;
         FfmsVideoquelle quelle(
             FFMS_CreateVideoSource(datei.constData(), spur, index_.get(), threads, modus, &fehler));
         if (!quelle) {
