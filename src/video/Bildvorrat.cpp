@@ -148,6 +148,8 @@ Bildvorrat::~Bildvorrat() {
     vorlauf_.reset(); // vor dem Freigeben der Blöcke, die er belegt
     if (datei_ >= 0) {
         close(datei_);
+    }
+    if (!dateipfad_.isEmpty()) {
         QFile::remove(dateipfad_);
     }
     for (const Block& block : bloecke_) {
@@ -233,12 +235,13 @@ bool Bildvorrat::DateiAnlegen() {
     if (datei_ < 0) {
         return false;
     }
+    if (unlink(QFile::encodeName(pfad).constData()) != 0) {
+        dateipfad_ = pfad;
+    }
     const QStorageInfo platte(grenzen_.ordner);
     if (platte.isValid()) {
         grenzen_.platte = std::min(grenzen_.platte, std::size_t(platte.bytesAvailable() / 2));
     }
-    const std::lock_guard lock(sperre_);
-    dateipfad_ = pfad;
     return true;
 }
 
@@ -394,7 +397,6 @@ Vorratsstand Bildvorrat::Stand() const {
     stand.platteBytes = dateiEnde_;
     stand.rohBytes = rohBytes_;
     stand.entpackt = entpackt_;
-    stand.datei = dateipfad_;
     return stand;
 }
 

@@ -45,7 +45,6 @@ struct Vorratsstand {
     bool fertig = false;      // der Durchlauf ist zu Ende (alles da, kein Platz mehr, Fehler)
     bool ruht = false;        // der Durchlauf lässt gerade dem Benutzer den Vortritt
     double sekunden = 0;      // vom ersten Bild des Durchlaufs bis zu seinem Ende (oder bis jetzt)
-    QString datei;            // die Datei des Vorrats, solange es eine gibt
 };
 
 // Jedes Bild eines Videos in verdichteter, aber genauer Form: die Ebenen, wie der Decoder sie
@@ -60,8 +59,11 @@ struct Vorratsstand {
 // Verdichten so mit dem Decoder Schritt, der seine Bilder ebenfalls auf alle Kerne verteilt.
 //
 // Die Bilder liegen im Arbeitsspeicher bis zu dessen Grenze, danach in einer Datei im Ordner
-// der Grenzen, die mit dem Vorrat gelöscht wird. Ihr Name trägt die Prozessnummer, so dass
-// Aufraeumen die Reste abgestürzter Läufe von Dateien laufender Programme unterscheidet.
+// der Grenzen. Sie verliert ihren Namen gleich nach dem Anlegen: dann gibt das System ihren
+// Platz frei, sobald der Prozess sie schließt, wie immer er endet (auch abgestürzt oder beim
+// Abmelden beendet), und nie bleiben Gigabytes im Ordner des Benutzers liegen. Nur wenn das
+// Löschen misslingt, behält sie ihren Namen mit der Prozessnummer, wird mit dem Vorrat gelöscht,
+// und Aufraeumen unterscheidet ihre Reste nach einem Absturz von Dateien laufender Programme.
 // Lässt sich die Datei nicht anlegen oder beschreiben (voller Datenträger), nimmt der Vorrat
 // nichts mehr auf; Bilder, die fehlen, decodiert die Bildfolge wie ohne Vorrat.
 //
@@ -135,7 +137,7 @@ private:
     int datei_ = -1;
     bool dateiDefekt_ = false;
     std::size_t dateiEnde_ = 0;
-    QString dateipfad_; // unter der Sperre gesetzt
+    QString dateipfad_; // nur wenn die Datei ihren Namen behielt
 };
 
 } // namespace kinovark

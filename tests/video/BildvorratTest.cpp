@@ -255,21 +255,61 @@ int Threads() {
                    .size());
 }
 
-// Geschlossen mitten im Durchlauf: sein Thread und die seines Decoders enden, die Datei ist fort.
-TEST_F(Vorrat, SchliessenHaeltDenDurchlaufAnUndLoeschtDieDatei) {
+// Die offenen Dateien des Prozesses, deren Ziel `name` enthält, wie das System sie nennt
+// (eine gelöschte, noch offene Datei mit "(deleted)").
+QStringList OffeneDateien(const QString& name) {
+    QStringList ziele;
+    const QDir fd(QStringLiteral("/proc/self/fd"));
+    for (const QString& eintrag :
+         fd.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString ziel = QFile::symLinkTarget(fd.filePath(eintrag));
+        if (ziel.contains(name)) {
+            ziele << ziel;
+        }
+    }
+    return ziele;
+}
+
+// Mitten im Durchlauf liegen Bilder in der Datei, doch im Ordner steht keine: sie ist schon
+// gelöscht und nur noch offen. Geschlossen enden sein Thread und die seines Decoders, und die
+// Datei ist auch nicht mehr offen, ihr Platz also frei.
+TEST_F(Vorrat, SchliessenHaeltDenDurchlaufAnUndGibtDieDateiFrei) {
     Vorratsquelle v(0, 1h, ordner.path());
     const int threadsVorher = Threads();
     v.quelle.VideoOeffnen(pfad);
     v.quelle.VorratFortsetzen();
     v.quelle.VorratAbwarten(2);
-    const QString datei = v.quelle.VorratStand().datei;
-    ASSERT_FALSE(datei.isEmpty());
-    EXPECT_TRUE(datei.startsWith(ordner.path()));
-    EXPECT_TRUE(QFile::exists(datei));
+    EXPECT_GT(v.quelle.VorratStand().platteBytes, 0u);
+    EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+    const QStringList offen = OffeneDateien(QStringLiteral("kinovark-bildvorrat-"));
+    ASSERT_EQ(offen.size(), 1);
+    EXPECT_TRUE(offen[0].startsWith(ordner.path())) << offen[0].toStdString();
+    EXPECT_TRUE(offen[0].endsWith(QStringLiteral("(deleted)"))) << offen[0].toStdString();
     v.quelle.VideoLeeren();
-    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_TRUE(OffeneDateien(QStringLiteral("kinovark-bildvorrat-")).isEmpty());
     EXPECT_EQ(Threads(), threadsVorher);
     EXPECT_TRUE(QDir(ordner.path()).isEmpty());
+}
+
+// Ein Programm, das mitten im Durchlauf hart beendet wird (SIGKILL, wie bei einem Absturz),
+// hinterlässt im Ordner nichts.
+TEST_F(Vorrat, HartBeendetBleibtKeineDateiZurueck) {
+    const pid_t kind = fork();
+    if (kind == 0) {
+        Vorratsquelle v(0, 0ms, ordner.path());
+        v.quelle.VideoOeffnen(pfad);
+        v.quelle.VorratAbwarten(2);
+        raise(SIGSTOP); // die Datei ist angelegt; der Test beendet das Kind hart
+        _exit(1);
+    }
+    ASSERT_GT(kind, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(kind, &status, WUNTRACED), kind);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    kill(kind, SIGKILL);
+    waitpid(kind, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // Eine Datei, die sich nicht anlegen oder nicht zu Ende schreiben lässt: der Vorrat nimmt nichts
